@@ -29,6 +29,8 @@ void setStartAddress(pc::Machine& m, uint16_t offset);
 void flipPages(pc::Machine& m, PageFlipState& state, uint16_t pageA, uint16_t pageB,
                uint16_t pageSlotB);
 void flipPages(pc::Machine& m, PageToggleState& state, uint16_t pageA, uint16_t pageB);
+// A scene that keeps no per-page tables of its own: `pageSlot` is left as it is.
+void flipPages(pc::Machine& m, PageFlipState& state, uint16_t pageA, uint16_t pageB);
 
 // Fills the 16000 bytes of the back page with the colour, Map Mask 0Fh.
 void clearDrawPage(pc::Machine& m, uint16_t drawOffset, uint8_t backgroundColour);

@@ -12,7 +12,9 @@ namespace kit {
 
 // Loads `count` bytes into the DAC from entry 0 (768 for a Palette, 72 for a Palette24).
 void uploadPalette(pc::Machine& m, const uint8_t* palette, size_t count);
-inline void uploadPalette(pc::Machine& m, const Palette& p) { uploadPalette(m, p.data(), p.size()); }
+inline void uploadPalette(pc::Machine& m, const Palette& p) {
+    uploadPalette(m, p.data(), p.size());
+}
 inline void uploadPalette(pc::Machine& m, const Palette24& p) {
     uploadPalette(m, p.data(), p.size());
 }

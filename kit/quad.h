@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "kit/rotation.h"
@@ -64,6 +65,16 @@ struct KitQuad {
     uint8_t backgroundColour = 0;
     uint8_t outlineColour = 0;
 };
+
+// The kit's page-B value of `pageSlot`, and the pages of its unchained layout.
+inline constexpr uint16_t kitPageSlotB = 2;
+inline constexpr uint16_t kitPageA = 0x0000;
+inline constexpr uint16_t kitPageB = 0x3E80;
+
+// The entry of each ProjectedCorner pair that a page slot (0 or 2) selects.
+inline constexpr size_t cornerEntry(uint16_t pageSlot) {
+    return (pageSlot >> 1) & 1u;
+}
 
 // The frame tail: clear, rotate, project, fill, outline (nothing while hidden).
 void renderQuadFrame(pc::Machine& m, KitQuad& quad);

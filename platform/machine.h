@@ -132,10 +132,22 @@ public:
     size_t keysWaiting() const;
 
 private:
-    std::unique_ptr<Adapter> adapter_;
     // Everything else (keyboard, clock, PSP, program name) lives in the
-    // implementation; the members are declared in machine.cpp's helpers.
+    // implementation, in platform/machine_state.h.
     struct State;
+    // Charges the clock and runs the display events that fell due.
+    void advance(uint64_t dots);
+    void runEvents();
+    void runFrameStart();
+    void runLineEnd();
+    uint8_t readInputStatus1();
+    // The BIOS's mode set itself, free of charge (power-on uses it too).
+    void loadVideoMode(uint8_t mode);
+    // The BIOS teletype on page 0 of the text screen.
+    void teletype(uint8_t ch);
+    void scrollTextUp();
+
+    std::unique_ptr<Adapter> adapter_;
     std::unique_ptr<State> state_;
 };
 

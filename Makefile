@@ -1,0 +1,46 @@
+# make show   set up, build and play the show in a window (or record it)
+# make check  set up, build, and run every test, also under ASan + UBSan
+# make bench  set up, build and measure speed and CPU use
+#
+# Set-up installs the Debian packages the build needs when some are missing:
+# directly as root, through sudo otherwise.
+
+PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev \
+            zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth
+BUILD := build
+ASAN_BUILD := build-asan
+JOBS ?= $(shell nproc)
+
+.PHONY: show check bench setup build build-asan
+
+show: build
+	./$(BUILD)/show/show
+
+check: build build-asan
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	bench/host_bench.sh $(BUILD)
+
+setup:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || missing="$$missing $$p"; \
+	done; \
+	if [ -z "$$missing" ]; then exit 0; fi; \
+	echo "Missing packages:$$missing"; \
+	if [ "$$(id -u)" = 0 ]; then sudo=""; \
+	elif command -v sudo >/dev/null 2>&1; then sudo="sudo"; \
+	else echo "Install them as root, then run make again:"; \
+	     echo "  apt-get update && apt-get install -y$$missing"; exit 1; fi; \
+	$$sudo apt-get update && \
+	$$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing
+
+build: setup
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: setup
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOW_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)

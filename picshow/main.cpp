@@ -1,0 +1,6 @@
+#include "picshow/picshow.h"
+#include "platform/host/host_main.h"
+
+int main(int argc, char** argv) {
+    return pc::runProgramMain(argc, argv, "picshow", &picshow::runPictureShow);
+}

@@ -1,0 +1,14 @@
+#include "platform/attribute_controller.h"
+
+namespace pc {
+
+void AttributeController::write(uint8_t value) {
+    if (!dataNext_) {
+        setIndex(value);
+    } else {
+        set(index_ & 0x1F, value);
+    }
+    dataNext_ = !dataNext_;
+}
+
+}  // namespace pc

@@ -1,0 +1,41 @@
+#include "platform/host/trace_sink.h"
+
+#include <cinttypes>
+
+#include "platform/host/frame_crc.h"
+
+namespace pc {
+
+uint32_t frameCrc(const Frame& frame) {
+    const size_t bytes = static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 3;
+    return crc32Zlib(0, frame.rgb, bytes);
+}
+
+TraceSink::TraceSink(const std::string& path) : file_(std::fopen(path.c_str(), "we")) {}
+
+TraceSink::~TraceSink() { close(); }
+
+void TraceSink::frame(const Machine& machine, const Frame& frame) {
+    if (std::fprintf(file_, "%" PRIu64 " %s %08" PRIx32 "\n", frame.number,
+                     machine.programName().c_str(), frameCrc(frame)) < 0) {
+        failed_ = true;
+    }
+}
+
+void TraceSink::programEnded(std::string_view name, const ProgramResult& result) {
+    if (std::fprintf(file_, "# end %.*s exit=%u retraces=%" PRIu64 "\n",
+                     static_cast<int>(name.size()), name.data(),
+                     static_cast<unsigned>(result.exitCode), result.retraces) < 0) {
+        failed_ = true;
+    }
+}
+
+bool TraceSink::close() {
+    if (file_ != nullptr) {
+        failed_ = std::fclose(file_) != 0 || failed_;
+        file_ = nullptr;
+    }
+    return !failed_;
+}
+
+}  // namespace pc

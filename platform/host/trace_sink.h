@@ -1,0 +1,37 @@
+// The frame trace: one line per finished frame, "FRAME PROGRAM CRC32", and a
+// line "# end PROGRAM exit=CODE retraces=N" after each program.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+#include "platform/runner.h"
+
+namespace pc {
+
+// zlib's CRC-32 of the frame's RGB bytes.
+uint32_t frameCrc(const Frame& frame);
+
+class TraceSink : public FrameSink {
+public:
+    // Opens (creates or truncates) the file; check ok() before use.
+    explicit TraceSink(const std::string& path);
+    ~TraceSink() override;
+    TraceSink(const TraceSink&) = delete;
+    TraceSink& operator=(const TraceSink&) = delete;
+
+    bool ok() const { return file_ != nullptr; }
+    void frame(const Machine& machine, const Frame& frame) override;
+    void programEnded(std::string_view name, const ProgramResult& result);
+    // Flushes and closes; false when any write failed.
+    bool close();
+
+private:
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
+
+}  // namespace pc

@@ -1,0 +1,76 @@
+// The scan-out: turns each displayed scan line into RGB, from the registers,
+// the planes and the DAC as they are when the clock passes the line's end.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/adapter.h"
+
+namespace pc {
+
+class ScanOut {
+  public:
+    ScanOut();
+
+    // Line 0 is about to begin: the row counter restarts at the start
+    // address the display latched at the last retrace.
+    void beginFrame(uint16_t startAddress, uint64_t frameNumber);
+    // Draws scan line `line` (0-399) and moves the row counters on.
+    void scanLine(const Adapter& adapter, int line);
+
+    int width() const { return width_; }
+    const uint8_t* rgb() const { return pixels_.data(); }
+
+  private:
+    void refreshDacTable(const Dac& dac);
+    void drawLine(const Adapter& adapter, uint8_t* out);
+    int draw256(const Adapter& adapter, uint8_t* out) const;
+    int drawPlanar(const Adapter& adapter, uint8_t* out) const;
+    int drawText(const Adapter& adapter, uint8_t* out) const;
+    void buildAttributeTable(const Adapter& adapter);
+    void advanceRow(const CrtController& crtc);
+    bool blinkHidden() const;
+
+    // Frame picture, with a few bytes of slack for 8-byte pixel stores.
+    std::vector<uint8_t> pixels_;
+    int width_ = 640;
+    uint64_t frameNumber_ = 0;
+
+    // Row counters: the character clock count where the current row
+    // starts, the scan line within the row, and the double-scan half.
+    uint16_t rowStart_ = 0;
+    uint8_t rowScan_ = 0;
+    bool secondHalf_ = false;
+
+    // DAC index -> widened RGB, stored twice (r g b r g b) so a 2-dot pixel
+    // is one 8-byte copy; rebuilt only when the DAC changed.
+    std::array<std::array<uint8_t, 8>, 256> dacRgb_{};
+    uint64_t dacVersion_ = ~uint64_t{0};
+    // 4-bit colour -> RGB through the attribute controller, PEL mask and DAC.
+    std::array<std::array<uint8_t, 8>, 16> attrRgb_{};
+
+    // The last drawn line: a graphics line of the same row with nothing
+    // changed since is drawn the same, so it is copied instead.
+    bool lastValid_ = false;
+    bool lastGraphics_ = false;
+    uint16_t lastRowStart_ = 0;
+    uint64_t lastChanges_ = 0;
+    int lastLine_ = -1;
+
+    // What each line of the picture was drawn from. With nothing changed
+    // on the adapter since, the same row counters and the same blink phase,
+    // the line already holds what it would show, and is left alone.
+    struct LineKey {
+        uint64_t changes = ~uint64_t{0};
+        uint16_t rowStart = 0;
+        uint8_t rowScan = 0;
+        bool blinkHidden = false;
+        int width = 0;
+        bool operator==(const LineKey&) const = default;
+    };
+    std::vector<LineKey> drawnFrom_;
+};
+
+}  // namespace pc

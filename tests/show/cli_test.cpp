@@ -1,0 +1,234 @@
+// The host command line end to end, through a launcher whose table holds the
+// test programs: refusals write nothing, traces and snapshots are right.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "png_reader.h"
+#include "test_programs.h"
+
+namespace {
+
+using showtest::ChildResult;
+using showtest::EnvChanges;
+using showtest::runChild;
+
+class HostCli : public testing::Test {
+protected:
+    void SetUp() override { dir_ = showtest::makeTempDir(); }
+    void TearDown() override { showtest::removeTree(dir_); }
+
+    ChildResult host(std::vector<std::string> args, const EnvChanges& env = {}) const {
+        args.insert(args.begin(), TEST_HOST_PATH);
+        return runChild(args, env);
+    }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    bool dirIsEmpty() const { return std::filesystem::is_empty(dir_); }
+
+    std::string dir_;
+};
+
+// One parsed trace line.
+struct TraceLine {
+    bool end = false;
+    uint64_t frame = 0;
+    std::string program;  // the frame's program, or the ended one
+    std::string rest;     // CRC, or "exit=... retraces=..."
+};
+
+std::vector<TraceLine> readTrace(const std::string& file) {
+    std::istringstream in(showtest::readFile(file));
+    std::vector<TraceLine> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        TraceLine t;
+        std::istringstream words(line);
+        if (line.rfind("# end ", 0) == 0) {
+            t.end = true;
+            t.program = line.substr(6, line.find(' ', 6) - 6);
+            t.rest = line.substr(line.find(' ', 6) + 1);
+        } else {
+            words >> t.frame >> t.program >> t.rest;
+        }
+        lines.push_back(t);
+    }
+    return lines;
+}
+
+struct Refused {
+    std::vector<std::string> args;  // "@" stands for the test's directory
+    std::string message;
+    EnvChanges env;
+};
+
+void PrintTo(const Refused& r, std::ostream* os) {
+    for (const std::string& a : r.args) {
+        *os << a << ' ';
+    }
+}
+
+class HostCliRefuses : public HostCli, public testing::WithParamInterface<Refused> {};
+
+TEST_P(HostCliRefuses, WithOneLineAndExitTwoAndNoFile) {
+    std::vector<std::string> args;
+    for (std::string a : GetParam().args) {
+        if (const size_t at = a.find('@'); at != std::string::npos) {
+            a.replace(at, 1, dir_);
+        }
+        args.push_back(a);
+    }
+    const ChildResult r = host(args, GetParam().env);
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.rfind("show: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_TRUE(dirIsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostCliRefuses,
+    testing::Values(
+        Refused{{"--trace", "@/t", "--bogus"}, "unknown option '--bogus'", {}},
+        Refused{{"--trace", "@/t", "--headless", "nosuch"}, "unknown program 'nosuch'", {}},
+        Refused{{"--trace", "@/t", "--sequence", "bars,nosuch"}, "unknown program 'nosuch'", {}},
+        Refused{{"--trace", "@/t", "--snapshot", "5@/a.png"}, "is not N:FILE", {}},
+        Refused{{"--trace", "@/t", "--key", "0"}, "not a positive frame number", {}},
+        Refused{{"--trace", "@/t", "--max-frames", "x"}, "not a positive frame number", {}},
+        Refused{{"--trace", "@/t", "--headless", "--snapshot", "3:@/no/a.png"},
+                "no directory", {}},
+        Refused{{"--headless", "--trace", "@"}, "is a directory", {}},
+        Refused{{"--trace", "@/t", "--record", "@/x.mp4"},
+                "ffmpeg is needed",
+                {{"PATH", "/nonexistent"}}},
+        // No display and no ffmpeg: the fall-back recording cannot be made.
+        Refused{{"--trace", "@/t", "bars"},
+                "ffmpeg is needed",
+                {{"PATH", "/nonexistent"}, {"DISPLAY", std::nullopt},
+                 {"WAYLAND_DISPLAY", std::nullopt}}}));
+
+TEST_F(HostCli, HelpPrintsUsage) {
+    const ChildResult r = host({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("usage: show"), std::string::npos);
+    EXPECT_NE(r.out.find("--snapshot N:FILE"), std::string::npos);
+}
+
+TEST_F(HostCli, TraceHasEveryFrameAndTheEndLine) {
+    const ChildResult r = host({"--headless", "--trace", path("t"), "bars"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<TraceLine> lines = readTrace(path("t"));
+    // The program's frames, its end line, then two seconds of closing screen.
+    const uint64_t own = showtest::kBarsRetraces;
+    ASSERT_EQ(lines.size(), own + 1 + 140);
+    for (uint64_t i = 0; i < lines.size(); ++i) {
+        const TraceLine& t = lines[i];
+        if (i == own) {
+            EXPECT_TRUE(t.end);
+            EXPECT_EQ(t.program, "bars");
+            EXPECT_EQ(t.rest, "exit=3 retraces=30");
+            continue;
+        }
+        ASSERT_FALSE(t.end) << i;
+        EXPECT_EQ(t.frame, i < own ? i + 1 : i);
+        EXPECT_EQ(t.program, i < own ? "bars" : "-");
+        ASSERT_EQ(t.rest.size(), 8u);
+        EXPECT_EQ(t.rest.find_first_not_of("0123456789abcdef"), std::string::npos) << t.rest;
+    }
+    // bars changes a colour every frame.
+    EXPECT_NE(lines[10].rest, lines[11].rest);
+}
+
+TEST_F(HostCli, SnapshotsAreTheTracedFramesAtTheirSize) {
+    const ChildResult r =
+        host({"--headless", "--trace", path("t"), "--snapshot", "10:" + path("a.ppm"),
+              "--snapshot", "10:" + path("a.png"), "--snapshot", "40:" + path("b.png"),
+              "--sequence", "bars,text"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const showtest::Picture ppm = showtest::readPicture(path("a.ppm"));
+    const showtest::Picture png = showtest::readPicture(path("a.png"));
+    ASSERT_EQ(ppm.width, 640);
+    ASSERT_EQ(ppm.height, 400);
+    EXPECT_EQ(png.rgb, ppm.rgb);
+    // 320x200 pixels doubled both ways: bar i covers columns 80i to 80i + 79.
+    for (int bar = 0; bar < 7; ++bar) {
+        const showtest::Rgb want = showtest::barColour(bar);
+        for (int x : {80 * bar, 80 * bar + 79}) {
+            for (int y : {0, 399}) {
+                const uint8_t* p = &ppm.rgb[static_cast<size_t>((y * 640 + x) * 3)];
+                EXPECT_EQ(p[0], want.r) << bar << " " << x << " " << y;
+                EXPECT_EQ(p[1], want.g);
+                EXPECT_EQ(p[2], want.b);
+            }
+        }
+    }
+    const std::vector<TraceLine> lines = readTrace(path("t"));
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08lx", crc32(0, ppm.rgb.data(), static_cast<uInt>(ppm.rgb.size())));
+    EXPECT_EQ(lines.at(9).rest, crc);
+    // Frame 40 belongs to the text program, in the 720-dot text mode.
+    EXPECT_EQ(lines.at(40).program, "text");
+    const showtest::Picture text = showtest::readPicture(path("b.png"));
+    EXPECT_EQ(text.width, 720);
+    EXPECT_EQ(text.height, 400);
+}
+
+TEST_F(HostCli, DefaultShowAndSequencePlayInOrderOnOneMachine) {
+    // Returns the end lines; frames must count on from 1 across programs.
+    const auto ends = [this](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--headless", "--trace", path("t")});
+        const ChildResult r = host(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::vector<std::string> ended;
+        uint64_t frames = 0;
+        for (const TraceLine& t : readTrace(path("t"))) {
+            if (t.end) {
+                ended.push_back(t.program + " " + t.rest);
+            } else {
+                EXPECT_EQ(t.frame, ++frames);
+            }
+        }
+        EXPECT_EQ(frames, showtest::kBarsRetraces + showtest::kTextRetraces + 140);
+        return ended;
+    };
+    EXPECT_EQ(ends({}), (std::vector<std::string>{"bars exit=3 retraces=30",
+                                                   "text exit=0 retraces=20"}));
+    EXPECT_EQ(ends({"--sequence", "text,bars"}),
+              (std::vector<std::string>{"text exit=0 retraces=20", "bars exit=3 retraces=30"}));
+}
+
+TEST_F(HostCli, MaxFramesStopsAfterThatFrame) {
+    const ChildResult r = host({"--headless", "--trace", path("t"), "--max-frames", "12", "bars"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<TraceLine> lines = readTrace(path("t"));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines.back().frame, 12u);
+    EXPECT_FALSE(lines.back().end);
+}
+
+TEST_F(HostCli, KeyArrivesAtItsFrame) {
+    for (const char* frame : {"1", "37"}) {
+        const ChildResult r = host({"--headless", "--trace", path("t"), "--key", frame, "keywait"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::vector<TraceLine> lines = readTrace(path("t"));
+        ASSERT_GT(lines.size(), static_cast<size_t>(std::stoi(frame)));
+        const TraceLine& end = lines.at(static_cast<size_t>(std::stoi(frame)));
+        EXPECT_TRUE(end.end);
+        EXPECT_EQ(end.rest.substr(0, end.rest.find(' ')), std::string("exit=") + frame);
+    }
+}
+
+TEST(ShowLauncher, KnowsOnlyBuiltProgramsAndHelps) {
+    ChildResult r = runChild({SHOW_PATH, "--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("usage: show"), std::string::npos);
+    r = runChild({SHOW_PATH, "--headless", "no-such-program"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("unknown program 'no-such-program'"), std::string::npos) << r.err;
+}
+
+}  // namespace

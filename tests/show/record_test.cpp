@@ -1,0 +1,98 @@
+// Recording through ffmpeg: the file holds every frame at the display's rate
+// and shape, and an encoder that fails is a failed run.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "child_process.h"
+#include "test_programs.h"
+
+namespace {
+
+using showtest::ChildResult;
+using showtest::runChild;
+
+class Recording : public testing::Test {
+protected:
+    void SetUp() override { dir_ = showtest::makeTempDir(); }
+    void TearDown() override { showtest::removeTree(dir_); }
+    std::string dir_;
+};
+
+std::map<std::string, std::string> probeVideo(const std::string& file) {
+    const ChildResult r = runChild({"/usr/bin/ffprobe", "-v", "error", "-select_streams", "v:0",
+                                    "-count_frames", "-show_entries",
+                                    "stream=width,height,display_aspect_ratio,r_frame_rate,"
+                                    "avg_frame_rate,nb_read_frames",
+                                    "-of", "default=noprint_wrappers=1", file});
+    std::map<std::string, std::string> fields;
+    std::istringstream in(r.out);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos) {
+            fields[line.substr(0, eq)] = line.substr(eq + 1);
+        }
+    }
+    return fields;
+}
+
+double rate(const std::string& fraction) {
+    const size_t slash = fraction.find('/');
+    return std::stod(fraction.substr(0, slash)) / std::stod(fraction.substr(slash + 1));
+}
+
+TEST_F(Recording, HoldsEveryFrameAtSeventyHertzInFourByThree) {
+    if (access("/usr/bin/ffprobe", X_OK) != 0) {
+        GTEST_SKIP() << "ffprobe is not installed";
+    }
+    // The text program's 720-dot frames are resampled to the first frame's size.
+    const std::string file = dir_ + "/out.mp4";
+    const ChildResult r = runChild({TEST_HOST_PATH, "--record", file, "--sequence", "bars,text"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto v = probeVideo(file);
+    EXPECT_EQ(v.at("nb_read_frames"),
+              std::to_string(showtest::kBarsRetraces + showtest::kTextRetraces + 140));
+    EXPECT_EQ(v.at("width"), "640");
+    EXPECT_EQ(v.at("height"), "400");
+    EXPECT_EQ(v.at("display_aspect_ratio"), "4:3");
+    EXPECT_NEAR(rate(v.at("avg_frame_rate")), 25175000.0 / 359200.0, 0.001);
+}
+
+void writeScript(const std::string& path, const std::string& body) {
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    chmod(path.c_str(), 0755);
+}
+
+struct BadEncoder {
+    const char* name;
+    const char* script;  // what the fake ffmpeg does with the frames
+};
+
+void PrintTo(const BadEncoder& e, std::ostream* os) { *os << e.script; }
+
+class FailingEncoder : public Recording, public testing::WithParamInterface<BadEncoder> {};
+
+TEST_P(FailingEncoder, FailsTheRun) {
+    writeScript(dir_ + "/ffmpeg", GetParam().script);
+    const ChildResult r =
+        runChild({TEST_HOST_PATH, "--record", dir_ + "/out.mp4", "bars"},
+                 {{"PATH", dir_ + ":/usr/bin:/bin"}});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("incomplete"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("recorded to"), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingEncoder,
+    testing::Values(BadEncoder{"DiesMidRun", "head -c 2000000 >/dev/null; exit 1"},
+                    BadEncoder{"FailsAtTheEnd", "cat >/dev/null; exit 3"},
+                    BadEncoder{"KilledMidRun", "head -c 100000 >/dev/null; kill -9 $$"}),
+    [](const testing::TestParamInfo<BadEncoder>& p) { return p.param.name; });
+
+}  // namespace

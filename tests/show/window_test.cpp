@@ -1,0 +1,128 @@
+// The window under a private Xvfb: it opens, shows the program's picture in
+// 4:3 and closes by itself at the frame limit with exit code 0.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "platform/host/image_file.h"
+#include "test_programs.h"
+#include "x11_grab.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+// An Xvfb of this test's own on a free display number; killed (only it) at
+// the end.
+class PrivateXvfb {
+public:
+    bool start(const std::string& logDir) {
+        for (int n = 97; n < 160 && pid_ < 0; ++n) {
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            if (exists(socket) || exists("/tmp/.X" + std::to_string(n) + "-lock")) {
+                continue;
+            }
+            std::string display = std::to_string(n);
+            display.insert(0, 1, ':');  // not ":" + ...: GCC 12 warns wrongly (-Wrestrict)
+            const pid_t pid = showtest::spawnChild(
+                {"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                {}, logDir + "/xvfb.out", logDir + "/xvfb.err");
+            for (int i = 0; i < 200 && !exists(socket); ++i) {
+                if (waitpid(pid, nullptr, WNOHANG) == pid) {
+                    break;  // lost a race for that number: try the next
+                }
+                std::this_thread::sleep_for(50ms);
+            }
+            if (exists(socket) && waitpid(pid, nullptr, WNOHANG) == 0) {
+                pid_ = pid;
+                display_ = display;
+            } else {
+                kill(pid, SIGTERM);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+        return pid_ >= 0;
+    }
+    ~PrivateXvfb() {
+        if (pid_ >= 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+size_t countLines(const std::string& file) {
+    const std::string text = showtest::readFile(file);
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(Window, OpensShowsThePictureAndClosesAtTheFrameLimit) {
+    if (!exists("/usr/bin/Xvfb")) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    const std::string dir = showtest::makeTempDir();
+    PrivateXvfb xvfb;
+    ASSERT_TRUE(xvfb.start(dir)) << showtest::readFile(dir + "/xvfb.err");
+
+    const std::string trace = dir + "/trace";
+    const uint64_t frames = 280;  // four seconds at 70 Hz
+    const pid_t host = showtest::spawnChild(
+        {TEST_HOST_PATH, "--trace", trace, "--max-frames", std::to_string(frames), "bars"},
+        // Under the sanitizers: the X, D-Bus and GL libraries that SDL loads
+        // keep allocations to the end, which is theirs to answer for.
+        {{"DISPLAY", xvfb.display()},
+         {"WAYLAND_DISPLAY", std::nullopt},
+         {"ASAN_OPTIONS", "detect_leaks=0"}},
+        dir + "/out",
+        dir + "/err");
+
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    bool opened = false;
+    while (!opened && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(50ms);
+        opened = showtest::hasWindow(xvfb.display(), "show: bars");
+    }
+    // bars draws before its first frame: any shown frame has the bars.
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(opened) << "no window appeared: " << showtest::readFile(dir + "/err");
+    const showtest::Screenshot shot = showtest::grabWindow(xvfb.display(), "show: bars");
+    ASSERT_FALSE(shot.rgb.empty());
+    pc::writePng(WINDOW_SHOT_PATH, {shot.width, shot.height, shot.rgb.data()});
+
+    // The bars fill the 4:3 window: bar 1 is an eighth of it.
+    const showtest::Rgb red = showtest::barColour(1);
+    size_t redPixels = 0;
+    for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3) {
+        redPixels += shot.rgb[i] == red.r && shot.rgb[i + 1] == red.g && shot.rgb[i + 2] == red.b;
+    }
+    const double share = static_cast<double>(redPixels) / (shot.width * shot.height);
+    EXPECT_NEAR(share, 1.0 / 8, 0.01) << "picture in " << WINDOW_SHOT_PATH;
+    EXPECT_EQ(shot.width * 3, shot.height * 4);
+
+    EXPECT_EQ(showtest::waitChild(host), 0) << showtest::readFile(dir + "/err");
+    EXPECT_EQ(countLines(trace), frames + 1);  // and the end line of bars
+    showtest::removeTree(dir);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "tunnel/tunnel_render.h"
+
+namespace tunnel {
+
+namespace {
+
+constexpr uint16_t kSequencerIndex = 0x3C4;
+constexpr uint8_t kMapMask = 0x02;
+constexpr int kRowBytes = 80;
+constexpr int kWindowTop = 20;       // screen row of cell row 0
+constexpr int kWindowLeftByte = 20;  // byte of screen x 80 within a row
+constexpr int kWritesPerRow = 10;    // 40 cells of one plane, four a store
+
+}  // namespace
+
+void buildShadeTable(TunnelRecords& r) {
+    for (int row = 0; row < 256; ++row) {
+        for (int column = 0; column < 128; ++column) {
+            r.shadeTable[static_cast<size_t>(row * 128 + column)] =
+                static_cast<uint8_t>((column * row) >> 8);
+        }
+    }
+}
+
+void renderTunnel(pc::Machine& m, const TunnelRecords& r) {
+    const uint16_t scroll = textureScroll(r);
+    const uint8_t* const texture = r.smokeTexture.data();
+    const uint8_t* const shade = r.shadeTable.data();
+    const auto colour = [=](uint16_t word) -> uint32_t {
+        return shadeCell(texture, shade, word, scroll);
+    };
+    const uint16_t windowStart =
+        static_cast<uint16_t>(r.tunnelPages.drawOffset + kRowBytes * kWindowTop + kWindowLeftByte);
+    // Plane-major: the Map Mask changes four times a frame, and every store
+    // carries four cells of one plane (cells X, X + 4, X + 8, X + 12).
+    for (int plane = 0; plane < 4; ++plane) {
+        m.out16(kSequencerIndex, static_cast<uint16_t>((1u << plane) << 8 | kMapMask));
+        const uint16_t* words = r.tunnelTable.data() + plane;
+        uint16_t rowStart = windowStart;
+        for (int y = 0; y < kWindowSize; ++y) {
+            for (int k = 0; k < kWritesPerRow; ++k) {
+                const uint16_t* const w = words + 16 * k;
+                const uint32_t four =
+                    colour(w[0]) | colour(w[4]) << 8 | colour(w[8]) << 16 | colour(w[12]) << 24;
+                m.write32(static_cast<uint16_t>(rowStart + 4 * k), four);
+            }
+            words += kWindowSize;
+            rowStart = static_cast<uint16_t>(rowStart + kRowBytes);
+        }
+    }
+}
+
+}  // namespace tunnel
