@@ -56,7 +56,7 @@ Canvas pageOf(char letter) {
         }
     }
     c.fillRect(112, 52, 96, 96, 0);
-    c.drawText(std::string(1, letter), 128, 36 + 16, 4, 15);
+    c.drawText(std::string(1, letter), 144, 68, 4, 15);
     c.drawText("UNCHAINED PAGE " + std::string(1, letter), 100, 180, 1, 15);
     c.frameRect(0, 0, 320, 200, 15);
     return c;
@@ -74,9 +74,10 @@ Canvas lines400Page(int number) {
         }
         c.fillRect(160, y, 160, 1, (y & 1) == 0 ? 255 : 0);
     }
-    c.fillRect(176, 176, 128, 48, 0);
-    c.drawText("320X400", 184, 184, 1, 255);
-    c.drawText("PAGE " + std::to_string(number), 184, 200, 1, 255);
+    // Text twice as tall, so that it keeps its shape in 400 lines.
+    c.fillRect(176, 160, 128, 80, 0);
+    c.drawText("320X400", 184, 168, 2, 255);
+    c.drawText("PAGE " + std::to_string(number), 184, 200, 2, 255);
     c.frameRect(0, 0, 320, 400, 255);
     return c;
 }

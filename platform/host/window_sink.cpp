@@ -4,33 +4,50 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/host/bios_keys.h"
 #include "platform/host/frame_pacer.h"
+#include "platform/host/frame_scaler.h"
 
 namespace pc {
 
+// The window and one of two ways of drawing into it: an accelerated SDL
+// renderer that scales on the GPU, or, where the only "acceleration" is a
+// software rasteriser (Xvfb, a VM), our own scaling straight into the
+// window's framebuffer, which costs a fraction of the rasteriser's time.
 struct WindowSink::Sdl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    SDL_Renderer* renderer = nullptr;  // null: draw into the window surface
     SDL_Texture* texture = nullptr;
     int textureWidth = 0;
     int textureHeight = 0;
     std::string title;
     FramePacer pacer;
+    // The picture on screen, so that an unchanged frame is not drawn again.
+    std::vector<uint8_t> shown;
+    int shownWidth = 0;
+    int shownHeight = 0;
+    bool redraw = true;  // exposed or resized since the last drawing
 
     ~Sdl() {
-        if (texture != nullptr) {
-            SDL_DestroyTexture(texture);
-        }
-        if (renderer != nullptr) {
-            SDL_DestroyRenderer(renderer);
-        }
+        destroyRenderer();
         if (window != nullptr) {
             SDL_DestroyWindow(window);
         }
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    void destroyRenderer() {
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
     }
 };
 
@@ -79,19 +96,46 @@ uint8_t pcScanCode(SDL_Scancode code) {
     }
 }
 
-// The largest 4:3 rectangle that fits the output, centred: a 640x400 or
-// 720x400 frame fills a 4:3 screen on a VGA monitor, so pixels are not square.
-SDL_Rect pictureRect(SDL_Renderer* renderer) {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    SDL_Rect r{0, 0, w, h};
+// A renderer that is accelerated in name only: OpenGL on a CPU rasteriser.
+bool isSoftwareRasteriser(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_ACCELERATED) == 0) {
+        return true;
+    }
+    if (std::string_view(info.name).rfind("opengl", 0) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    for (std::string_view soft : {"llvmpipe", "softpipe", "Software", "swrast"}) {
+        if (gl.find(soft) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+SDL_Window* createWindow(int width, int height) {
+    return SDL_CreateWindow("show", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// The largest 4:3 area that fits the output, centred: a 640x400 or 720x400
+// frame fills a 4:3 screen on a VGA monitor, so pixels are not square.
+Area fitFourByThree(int w, int h) {
+    Area r{0, 0, w, h};
     if (w * 3 > h * 4) {
-        r.w = h * 4 / 3;
-        r.x = (w - r.w) / 2;
+        r.width = h * 4 / 3;
+        r.x = (w - r.width) / 2;
     } else {
-        r.h = w * 3 / 4;
-        r.y = (h - r.h) / 2;
+        r.height = w * 3 / 4;
+        r.y = (h - r.height) / 2;
     }
     return r;
 }
@@ -114,23 +158,28 @@ std::unique_ptr<WindowSink> WindowSink::open(std::string& error) {
         return nullptr;
     }
     auto sdl = std::make_unique<Sdl>();
-    // 960x720 where the desktop has room, else 640x480: both 4:3.
-    int width = 960;
-    int height = 720;
-    SDL_DisplayMode desktop;
-    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && (desktop.w < 1000 || desktop.h < 760)) {
-        width = 640;
-        height = 480;
-    }
-    sdl->window = SDL_CreateWindow("show", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (sdl->window != nullptr) {
-        // No vsync: the pacer keeps 70.086 Hz whatever the monitor runs at.
-        sdl->renderer = SDL_CreateRenderer(sdl->window, -1, 0);
-    }
-    if (sdl->renderer == nullptr) {
+    // 640x480: 4:3, and as wide as a graphics frame, which keeps drawing
+    // cheap where the CPU has to scale; resizable and fullscreen for more.
+    const int width = 640;
+    const int height = 480;
+    // The framebuffer path must be plain shared memory, not another renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl->window = createWindow(width, height);
+    if (sdl->window == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
+    }
+    // No vsync: the pacer keeps 70.086 Hz whatever the monitor runs at.
+    sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (sdl->renderer != nullptr && isSoftwareRasteriser(sdl->renderer)) {
+        // A window that held a GL context is best not reused for plain drawing.
+        sdl->destroyRenderer();
+        SDL_DestroyWindow(sdl->window);
+        sdl->window = createWindow(width, height);
+        if (sdl->window == nullptr) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return nullptr;
+        }
     }
     SDL_SetWindowMinimumSize(sdl->window, 320, 240);
     return std::unique_ptr<WindowSink>(new WindowSink(std::move(sdl)));
@@ -154,6 +203,26 @@ void WindowSink::frame(const Machine& machine, const Frame& frame) {
         s.title = machine.programName();
         SDL_SetWindowTitle(s.window, s.title == "-" ? "show" : ("show: " + s.title).c_str());
     }
+    s.pacer.waitFor(frame.number);
+    const size_t bytes = static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 3;
+    const bool same = frame.width == s.shownWidth && frame.height == s.shownHeight &&
+                      std::memcmp(frame.rgb, s.shown.data(), bytes) == 0;
+    if (!same || s.redraw) {
+        s.shown.assign(frame.rgb, frame.rgb + bytes);
+        s.shownWidth = frame.width;
+        s.shownHeight = frame.height;
+        if (s.renderer != nullptr) {
+            presentWithRenderer(frame);
+        } else {
+            presentOnSurface(frame);
+        }
+        s.redraw = false;
+    }
+    pollEvents();
+}
+
+void WindowSink::presentWithRenderer(const Frame& frame) {
+    Sdl& s = *sdl_;
     if (s.texture == nullptr || s.textureWidth != frame.width || s.textureHeight != frame.height) {
         if (s.texture != nullptr) {
             SDL_DestroyTexture(s.texture);
@@ -168,13 +237,45 @@ void WindowSink::frame(const Machine& machine, const Frame& frame) {
         s.textureHeight = frame.height;
     }
     SDL_UpdateTexture(s.texture, nullptr, frame.rgb, frame.width * 3);
-    s.pacer.waitFor(frame.number);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
-    const SDL_Rect rect = pictureRect(s.renderer);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    const Area a = fitFourByThree(w, h);
+    const SDL_Rect rect{a.x, a.y, a.width, a.height};
     SDL_RenderCopy(s.renderer, s.texture, nullptr, &rect);
     SDL_RenderPresent(s.renderer);
-    pollEvents();
+}
+
+void WindowSink::presentOnSurface(const Frame& frame) {
+    Sdl& s = *sdl_;
+    SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+    if (surface == nullptr) {
+        throw StopRun{1, std::string("cannot show the picture: ") + SDL_GetError()};
+    }
+    const Area a = fitFourByThree(surface->w, surface->h);
+    if (s.redraw) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
+    const SDL_PixelFormat* f = surface->format;
+    if (f->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0) {
+        const Surface32 target{static_cast<uint8_t*>(surface->pixels), surface->pitch, surface->w,
+                               surface->h, f->Rshift, f->Gshift, f->Bshift};
+        scaleNearestInto(frame.rgb, frame.width, frame.height, target, a);
+        SDL_UnlockSurface(surface);
+    } else {
+        // Unusual pixel formats: SDL's own (slower) scaling blit.
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint8_t*>(frame.rgb), frame.width, frame.height, 24, frame.width * 3,
+            SDL_PIXELFORMAT_RGB24);
+        SDL_Rect rect{a.x, a.y, a.width, a.height};
+        if (picture != nullptr) {
+            SDL_BlitScaled(picture, nullptr, surface, &rect);
+            SDL_FreeSurface(picture);
+        }
+    }
+    SDL_UpdateWindowSurface(s.window);
 }
 
 void WindowSink::pollEvents() {
@@ -182,6 +283,11 @@ void WindowSink::pollEvents() {
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
             throw StopRun{0, "window closed"};
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            // Resizes, exposures and the like: draw the picture anew.
+            sdl_->redraw = true;
+            continue;
         }
         if (event.type != SDL_KEYDOWN) {
             continue;

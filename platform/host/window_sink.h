@@ -32,6 +32,8 @@ public:
 private:
     struct Sdl;
     explicit WindowSink(std::unique_ptr<Sdl> sdl);
+    void presentWithRenderer(const Frame& frame);
+    void presentOnSurface(const Frame& frame);
     void pollEvents();
 
     std::unique_ptr<Sdl> sdl_;
