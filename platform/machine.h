@@ -29,17 +29,17 @@ class Machine;
 // One finished picture, handed to the sink when the last displayed scan line
 // of a frame has been scanned out.
 struct Frame {
-    uint64_t number = 0;   // 1 for the first frame since the Machine was made
-    uint64_t dots = 0;     // virtual time at which the frame finished
-    int width = 0;         // 640 (graphics) or 720 (text)
-    int height = 0;        // 400
+    uint64_t number = 0;           // 1 for the first frame since the Machine was made
+    uint64_t dots = 0;             // virtual time at which the frame finished
+    int width = 0;                 // 640 (graphics) or 720 (text)
+    int height = 0;                // 400
     const uint8_t* rgb = nullptr;  // width * height * 3 bytes, row after row
 };
 
 // Where finished frames go. The default machine has none (frames are dropped).
 // A sink may throw StopRun from frame() to end the run.
 class FrameSink {
-public:
+  public:
     virtual ~FrameSink() = default;
     // Called at the start of each frame's display period (scan line 0), before
     // any line of that frame is drawn: the place to inject keystrokes.
@@ -57,12 +57,12 @@ struct Terminated {
 
 // Thrown out of a device access when the host wants the run to end.
 struct StopRun {
-    int exitCode = 0;        // the host process's exit code
-    std::string message;     // printed by the runner when not empty
+    int exitCode = 0;     // the host process's exit code
+    std::string message;  // printed by the runner when not empty
 };
 
 class Machine {
-public:
+  public:
     Machine();  // powers on in text mode 03h with a cleared screen, clock 0
     ~Machine();
     Machine(const Machine&) = delete;
@@ -131,7 +131,7 @@ public:
     uint16_t latchedStartAddress() const;
     size_t keysWaiting() const;
 
-private:
+  private:
     // Everything else (keyboard, clock, PSP, program name) lives in the
     // implementation, in platform/machine_state.h.
     struct State;

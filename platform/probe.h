@@ -10,12 +10,12 @@
 namespace pc {
 
 class ProbeSink : public FrameSink {
-public:
+  public:
     using Callback = std::function<void(const Machine&, const Frame&)>;
     explicit ProbeSink(Callback callback) : callback_(std::move(callback)) {}
     void frame(const Machine& machine, const Frame& frame) override { callback_(machine, frame); }
 
-private:
+  private:
     Callback callback_;
 };
 

@@ -3,4 +3,6 @@
 #include "platform/host/host_runner.h"
 #include "program_table.h"
 
-int main(int argc, char** argv) { return pc::runHost(argc, argv, show::knownPrograms(), true); }
+int main(int argc, char** argv) {
+    return pc::runHost(argc, argv, show::knownPrograms(), true);
+}

@@ -8,7 +8,7 @@
 namespace pc {
 
 class FanOutSink : public FrameSink {
-public:
+  public:
     void add(FrameSink& sink) { sinks_.push_back(&sink); }
     void frameStarting(Machine& machine, uint64_t number) override {
         for (FrameSink* sink : sinks_) {
@@ -21,7 +21,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<FrameSink*> sinks_;  // not owned
 };
 

@@ -17,11 +17,22 @@ extern char** environ;
 namespace pc {
 
 std::vector<std::string> recorderArguments(const std::string& path, int width, int height) {
-    std::vector<std::string> args = {"-hide_banner", "-loglevel", "error", "-y",
-                                     "-f", "rawvideo", "-pixel_format", "rgb24",
-                                     "-video_size", std::to_string(width) + "x" + std::to_string(height),
-                                     "-framerate", kFrameRate, "-i", "pipe:0",
-                                     "-vf", "setdar=4/3"};
+    std::vector<std::string> args = {"-hide_banner",
+                                     "-loglevel",
+                                     "error",
+                                     "-y",
+                                     "-f",
+                                     "rawvideo",
+                                     "-pixel_format",
+                                     "rgb24",
+                                     "-video_size",
+                                     std::to_string(width) + "x" + std::to_string(height),
+                                     "-framerate",
+                                     kFrameRate,
+                                     "-i",
+                                     "pipe:0",
+                                     "-vf",
+                                     "setdar=4/3"};
     // Players expect 4:2:0 in the common containers; others keep ffmpeg's choice.
     const std::string ext = fileExtension(path);
     if (ext == "mp4" || ext == "m4v" || ext == "mov" || ext == "mkv" || ext == "webm" ||
@@ -36,7 +47,9 @@ std::vector<std::string> recorderArguments(const std::string& path, int width, i
 FfmpegRecorder::FfmpegRecorder(std::string path, std::string program)
     : path_(std::move(path)), program_(std::move(program)) {}
 
-FfmpegRecorder::~FfmpegRecorder() { finish(); }
+FfmpegRecorder::~FfmpegRecorder() {
+    finish();
+}
 
 void FfmpegRecorder::start(int width, int height) {
     int fds[2];
@@ -135,9 +148,8 @@ std::string FfmpegRecorder::finish() {
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         return {};
     }
-    const std::string how = WIFEXITED(status)
-                                ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                : "signal " + std::to_string(WTERMSIG(status));
+    const std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                                              : "signal " + std::to_string(WTERMSIG(status));
     return program_ + " failed (" + how + "); '" + path_ + "' is incomplete";
 }
 

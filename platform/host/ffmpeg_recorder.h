@@ -20,7 +20,7 @@ inline constexpr const char* kFrameRate = "25175000/359200";
 std::vector<std::string> recorderArguments(const std::string& path, int width, int height);
 
 class FfmpegRecorder : public FrameSink {
-public:
+  public:
     // Nothing starts until the first frame, whose size fixes the stream's.
     explicit FfmpegRecorder(std::string path, std::string program = "ffmpeg");
     ~FfmpegRecorder() override;
@@ -36,7 +36,7 @@ public:
     // unless the encoder exited with 0 (or a failure was already thrown).
     std::string finish();
 
-private:
+  private:
     void start(int width, int height);
     bool writeAll(const uint8_t* data, size_t bytes);
 

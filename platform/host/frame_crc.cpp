@@ -29,7 +29,9 @@ __attribute__((target("pclmul,sse4.1"))) __m128i fold(__m128i lane, __m128i k, _
     return _mm_xor_si128(_mm_xor_si128(low, high), next);
 }
 
-__m128i load(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+__m128i load(const uint8_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 
 // Four lanes of one stream: 64 bytes folded in per step.
 struct Lanes {
@@ -91,7 +93,9 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t foldBlocks(uint32_t crc, const
     return static_cast<uint32_t>(crc32_combine(crcA, crcB, static_cast<z_off_t>(rest)));
 }
 
-bool hasClmul() { return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1"); }
+bool hasClmul() {
+    return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+}
 
 #endif
 

@@ -8,7 +8,7 @@
 namespace pc {
 
 class FramePacer {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
     // 359200 dots of 25.175 MHz per frame, in nanoseconds as a ratio.
     static constexpr std::chrono::duration<int64_t, std::ratio<359200, 25175000>> kPeriod{1};
@@ -18,7 +18,7 @@ public:
     // starts again from now instead of rushing to catch up.
     void waitFor(uint64_t number);
 
-private:
+  private:
     bool started_ = false;
     Clock::time_point base_{};
     uint64_t baseFrame_ = 0;

@@ -29,11 +29,11 @@ void scaleNearest(const uint8_t* src, int srcWidth, int srcHeight, std::vector<u
     }
 }
 
-
 namespace {
 
 uint32_t packPixel(const uint8_t* in, const Surface32& s) {
-    return static_cast<uint32_t>(in[0]) << s.redShift | static_cast<uint32_t>(in[1]) << s.greenShift |
+    return static_cast<uint32_t>(in[0]) << s.redShift |
+           static_cast<uint32_t>(in[1]) << s.greenShift |
            static_cast<uint32_t>(in[2]) << s.blueShift;
 }
 

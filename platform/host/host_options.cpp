@@ -26,7 +26,7 @@ std::optional<std::vector<std::string>> splitSequence(std::string_view list) {
 }
 
 class Parser {
-public:
+  public:
     Parser(std::span<const std::string> args, bool launcher) : args_(args), launcher_(launcher) {}
 
     ParsedOptions run() {
@@ -49,7 +49,7 @@ public:
         return result_;
     }
 
-private:
+  private:
     void fail(std::string message) {
         if (result_.error.empty()) {
             result_.error = std::move(message);
@@ -88,8 +88,8 @@ private:
             }
             return i + 1;
         }
-        static constexpr std::string_view kValued[] = {"--record", "--trace", "--snapshot",
-                                                       "--key", "--max-frames", "--sequence"};
+        static constexpr std::string_view kValued[] = {"--record", "--trace",      "--snapshot",
+                                                       "--key",    "--max-frames", "--sequence"};
         bool known = false;
         for (std::string_view v : kValued) {
             known = known || name == v;

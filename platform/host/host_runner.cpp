@@ -51,8 +51,8 @@ std::string unknownProgram(std::span<const KnownProgram> programs, std::string_v
     for (const KnownProgram& p : programs) {
         known += (known.empty() ? "" : ", ") + std::string(p.name);
     }
-    return "unknown program '" + std::string(name) + "' (known: " +
-           (known.empty() ? "none" : known) + ")";
+    return "unknown program '" + std::string(name) +
+           "' (known: " + (known.empty() ? "none" : known) + ")";
 }
 
 std::optional<Refusal> planRuns(const HostOptions& o, std::span<const KnownProgram> programs,
@@ -127,7 +127,7 @@ struct Sinks {
 };
 
 class HostRun {
-public:
+  public:
     HostRun(std::string name, std::vector<PlannedRun> runs)
         : name_(std::move(name)), runs_(std::move(runs)) {}
 
@@ -156,7 +156,7 @@ public:
         std::fprintf(stderr, "%s: %s\n", name_.c_str(), message.c_str());
     }
 
-private:
+  private:
     bool openSinks(const HostOptions& o, std::unique_ptr<WindowSink> window,
                    const std::optional<std::string>& recordPath) {
         if (o.tracePath) {

@@ -15,7 +15,9 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string cannotWrite(const std::string& path) { return "cannot write '" + path + "'"; }
+std::string cannotWrite(const std::string& path) {
+    return "cannot write '" + path + "'";
+}
 
 }  // namespace
 

@@ -41,7 +41,8 @@ std::string findOnPath(std::string_view program) {
             colon = paths.size();
         }
         // An empty entry means the current directory.
-        const std::string dir = colon == start ? std::string(".") : paths.substr(start, colon - start);
+        const std::string dir =
+            colon == start ? std::string(".") : paths.substr(start, colon - start);
         const std::string candidate = dir + "/" + std::string(program);
         struct stat info {};
         if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&

@@ -14,7 +14,7 @@ namespace pc {
 inline constexpr uint16_t kScriptedKey = 0x3920;
 
 class RunControlSink : public FrameSink {
-public:
+  public:
     RunControlSink(std::vector<uint64_t> keyFrames, std::optional<uint64_t> maxFrames);
     // Pushes one key for each time the frame was named.
     void frameStarting(Machine& machine, uint64_t number) override;
@@ -22,7 +22,7 @@ public:
     // after the others so that they see that frame first.
     void frame(const Machine& machine, const Frame& frame) override;
 
-private:
+  private:
     std::vector<uint64_t> keyFrames_;
     std::optional<uint64_t> maxFrames_;
 };

@@ -15,8 +15,7 @@ void SnapshotSink::frame(const Machine& machine, const Frame& frame) {
         if (request.frame != frame.number) {
             continue;
         }
-        const std::string error =
-            writeImage(request.path, {frame.width, frame.height, frame.rgb});
+        const std::string error = writeImage(request.path, {frame.width, frame.height, frame.rgb});
         if (!error.empty()) {
             throw StopRun{1, error};
         }

@@ -10,12 +10,12 @@
 namespace pc {
 
 class SnapshotSink : public FrameSink {
-public:
+  public:
     explicit SnapshotSink(std::vector<SnapshotRequest> requests);
     // Throws StopRun (exit 1) when a picture cannot be written.
     void frame(const Machine& machine, const Frame& frame) override;
 
-private:
+  private:
     std::vector<SnapshotRequest> requests_;
 };
 

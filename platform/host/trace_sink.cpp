@@ -13,7 +13,9 @@ uint32_t frameCrc(const Frame& frame) {
 
 TraceSink::TraceSink(const std::string& path) : file_(std::fopen(path.c_str(), "we")) {}
 
-TraceSink::~TraceSink() { close(); }
+TraceSink::~TraceSink() {
+    close();
+}
 
 void TraceSink::frame(const Machine& machine, const Frame& frame) {
     if (std::fprintf(file_, "%" PRIu64 " %s %08" PRIx32 "\n", frame.number,

@@ -16,7 +16,7 @@ namespace pc {
 uint32_t frameCrc(const Frame& frame);
 
 class TraceSink : public FrameSink {
-public:
+  public:
     // Opens (creates or truncates) the file; check ok() before use.
     explicit TraceSink(const std::string& path);
     ~TraceSink() override;
@@ -29,7 +29,7 @@ public:
     // Flushes and closes; false when any write failed.
     bool close();
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     bool failed_ = false;
 };

@@ -260,8 +260,13 @@ void WindowSink::presentOnSurface(const Frame& frame) {
     }
     const SDL_PixelFormat* f = surface->format;
     if (f->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0) {
-        const Surface32 target{static_cast<uint8_t*>(surface->pixels), surface->pitch, surface->w,
-                               surface->h, f->Rshift, f->Gshift, f->Bshift};
+        const Surface32 target{static_cast<uint8_t*>(surface->pixels),
+                               surface->pitch,
+                               surface->w,
+                               surface->h,
+                               f->Rshift,
+                               f->Gshift,
+                               f->Bshift};
         scaleNearestInto(frame.rgb, frame.width, frame.height, target, a);
         SDL_UnlockSurface(surface);
     } else {

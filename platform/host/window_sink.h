@@ -12,7 +12,7 @@
 namespace pc {
 
 class WindowSink : public FrameSink {
-public:
+  public:
     // Opens the window, or returns nullptr with the reason in `error` (no
     // display, or SDL cannot start its video).
     static std::unique_ptr<WindowSink> open(std::string& error);
@@ -29,7 +29,7 @@ public:
     // After the last program: keys end the run instead of reaching a program.
     void showClosingScreen() { closing_ = true; }
 
-private:
+  private:
     struct Sdl;
     explicit WindowSink(std::unique_ptr<Sdl> sdl);
     void presentWithRenderer(const Frame& frame);

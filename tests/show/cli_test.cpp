@@ -19,7 +19,7 @@ using showtest::EnvChanges;
 using showtest::runChild;
 
 class HostCli : public testing::Test {
-protected:
+  protected:
     void SetUp() override { dir_ = showtest::makeTempDir(); }
     void TearDown() override { showtest::removeTree(dir_); }
 
@@ -99,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--trace", "@/t", "--snapshot", "5@/a.png"}, "is not N:FILE", {}},
         Refused{{"--trace", "@/t", "--key", "0"}, "not a positive frame number", {}},
         Refused{{"--trace", "@/t", "--max-frames", "x"}, "not a positive frame number", {}},
-        Refused{{"--trace", "@/t", "--headless", "--snapshot", "3:@/no/a.png"},
-                "no directory", {}},
+        Refused{{"--trace", "@/t", "--headless", "--snapshot", "3:@/no/a.png"}, "no directory", {}},
         Refused{{"--headless", "--trace", "@"}, "is a directory", {}},
         Refused{{"--trace", "@/t", "--record", "@/x.mp4"},
                 "ffmpeg is needed",
@@ -108,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         // No display and no ffmpeg: the fall-back recording cannot be made.
         Refused{{"--trace", "@/t", "bars"},
                 "ffmpeg is needed",
-                {{"PATH", "/nonexistent"}, {"DISPLAY", std::nullopt},
+                {{"PATH", "/nonexistent"},
+                 {"DISPLAY", std::nullopt},
                  {"WAYLAND_DISPLAY", std::nullopt}}}));
 
 TEST_F(HostCli, HelpPrintsUsage) {
@@ -144,10 +144,9 @@ TEST_F(HostCli, TraceHasEveryFrameAndTheEndLine) {
 }
 
 TEST_F(HostCli, SnapshotsAreTheTracedFramesAtTheirSize) {
-    const ChildResult r =
-        host({"--headless", "--trace", path("t"), "--snapshot", "10:" + path("a.ppm"),
-              "--snapshot", "10:" + path("a.png"), "--snapshot", "40:" + path("b.png"),
-              "--sequence", "bars,text"});
+    const ChildResult r = host({"--headless", "--trace", path("t"), "--snapshot",
+                                "10:" + path("a.ppm"), "--snapshot", "10:" + path("a.png"),
+                                "--snapshot", "40:" + path("b.png"), "--sequence", "bars,text"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const showtest::Picture ppm = showtest::readPicture(path("a.ppm"));
     const showtest::Picture png = showtest::readPicture(path("a.png"));
@@ -168,7 +167,8 @@ TEST_F(HostCli, SnapshotsAreTheTracedFramesAtTheirSize) {
     }
     const std::vector<TraceLine> lines = readTrace(path("t"));
     char crc[9];
-    std::snprintf(crc, sizeof crc, "%08lx", crc32(0, ppm.rgb.data(), static_cast<uInt>(ppm.rgb.size())));
+    std::snprintf(crc, sizeof crc, "%08lx",
+                  crc32(0, ppm.rgb.data(), static_cast<uInt>(ppm.rgb.size())));
     EXPECT_EQ(lines.at(9).rest, crc);
     // Frame 40 belongs to the text program, in the 720-dot text mode.
     EXPECT_EQ(lines.at(40).program, "text");
@@ -195,8 +195,8 @@ TEST_F(HostCli, DefaultShowAndSequencePlayInOrderOnOneMachine) {
         EXPECT_EQ(frames, showtest::kBarsRetraces + showtest::kTextRetraces + 140);
         return ended;
     };
-    EXPECT_EQ(ends({}), (std::vector<std::string>{"bars exit=3 retraces=30",
-                                                   "text exit=0 retraces=20"}));
+    EXPECT_EQ(ends({}),
+              (std::vector<std::string>{"bars exit=3 retraces=30", "text exit=0 retraces=20"}));
     EXPECT_EQ(ends({"--sequence", "text,bars"}),
               (std::vector<std::string>{"text exit=0 retraces=20", "bars exit=3 retraces=30"}));
 }

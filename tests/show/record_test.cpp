@@ -18,7 +18,7 @@ using showtest::ChildResult;
 using showtest::runChild;
 
 class Recording : public testing::Test {
-protected:
+  protected:
     void SetUp() override { dir_ = showtest::makeTempDir(); }
     void TearDown() override { showtest::removeTree(dir_); }
     std::string dir_;
@@ -74,15 +74,16 @@ struct BadEncoder {
     const char* script;  // what the fake ffmpeg does with the frames
 };
 
-void PrintTo(const BadEncoder& e, std::ostream* os) { *os << e.script; }
+void PrintTo(const BadEncoder& e, std::ostream* os) {
+    *os << e.script;
+}
 
 class FailingEncoder : public Recording, public testing::WithParamInterface<BadEncoder> {};
 
 TEST_P(FailingEncoder, FailsTheRun) {
     writeScript(dir_ + "/ffmpeg", GetParam().script);
-    const ChildResult r =
-        runChild({TEST_HOST_PATH, "--record", dir_ + "/out.mp4", "bars"},
-                 {{"PATH", dir_ + ":/usr/bin:/bin"}});
+    const ChildResult r = runChild({TEST_HOST_PATH, "--record", dir_ + "/out.mp4", "bars"},
+                                   {{"PATH", dir_ + ":/usr/bin:/bin"}});
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_NE(r.err.find("incomplete"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("recorded to"), std::string::npos) << r.err;

@@ -23,16 +23,16 @@
 namespace {
 
 TEST(BiosKeys, WordsAsTheBiosGivesThem) {
-    EXPECT_EQ(pc::biosKeyWord(0x1E, {}), 0x1E61);                // a
-    EXPECT_EQ(pc::biosKeyWord(0x1E, {true, false}), 0x1E41);     // A
-    EXPECT_EQ(pc::biosKeyWord(0x2E, {false, true}), 0x2E03);     // Ctrl+C
-    EXPECT_EQ(pc::biosKeyWord(0x03, {true, false}), 0x0340);     // @
-    EXPECT_EQ(pc::biosKeyWord(0x1C, {}), 0x1C0D);                // Enter
-    EXPECT_EQ(pc::biosKeyWord(0x01, {}), 0x011B);                // Esc
-    EXPECT_EQ(pc::biosKeyWord(0x39, {}), 0x3920);                // space
-    EXPECT_EQ(pc::biosKeyWord(0x3B, {}), 0x3B00);                // F1
-    EXPECT_EQ(pc::biosKeyWord(0x48, {}), 0x4800);                // cursor up
-    EXPECT_FALSE(pc::biosKeyWord(0x2A, {}));                     // left shift alone
+    EXPECT_EQ(pc::biosKeyWord(0x1E, {}), 0x1E61);             // a
+    EXPECT_EQ(pc::biosKeyWord(0x1E, {true, false}), 0x1E41);  // A
+    EXPECT_EQ(pc::biosKeyWord(0x2E, {false, true}), 0x2E03);  // Ctrl+C
+    EXPECT_EQ(pc::biosKeyWord(0x03, {true, false}), 0x0340);  // @
+    EXPECT_EQ(pc::biosKeyWord(0x1C, {}), 0x1C0D);             // Enter
+    EXPECT_EQ(pc::biosKeyWord(0x01, {}), 0x011B);             // Esc
+    EXPECT_EQ(pc::biosKeyWord(0x39, {}), 0x3920);             // space
+    EXPECT_EQ(pc::biosKeyWord(0x3B, {}), 0x3B00);             // F1
+    EXPECT_EQ(pc::biosKeyWord(0x48, {}), 0x4800);             // cursor up
+    EXPECT_FALSE(pc::biosKeyWord(0x2A, {}));                  // left shift alone
     EXPECT_FALSE(pc::biosKeyWord(0x7F, {}));
 }
 
@@ -89,14 +89,14 @@ TEST(FrameScaler, IntoSurfaceMatchesNearestPixelCentres) {
     struct Case {
         int sw, sh, aw, ah, redShift, blueShift;
     };
-    for (const Case c : {Case{640, 400, 640, 480, 16, 0}, Case{640, 400, 960, 720, 16, 0},
-                         Case{720, 400, 640, 480, 16, 0}, Case{37, 5, 53, 11, 0, 16},
-                         Case{37, 5, 37, 3, 16, 0}}) {
+    for (const Case c :
+         {Case{640, 400, 640, 480, 16, 0}, Case{640, 400, 960, 720, 16, 0},
+          Case{720, 400, 640, 480, 16, 0}, Case{37, 5, 53, 11, 0, 16}, Case{37, 5, 37, 3, 16, 0}}) {
         const std::vector<uint8_t> src = testPicture(c.sw, c.sh);
         // The area sits inside a larger surface; nothing outside it is touched.
         const int pitch = (c.aw + 5) * 4;
         std::vector<uint8_t> pixels(static_cast<size_t>(pitch * (c.ah + 3)), 0xEE);
-        const pc::Surface32 surface{pixels.data(), pitch, c.aw + 5, c.ah + 3,
+        const pc::Surface32 surface{pixels.data(), pitch, c.aw + 5,   c.ah + 3,
                                     c.redShift,    8,     c.blueShift};
         pc::scaleNearestInto(src.data(), c.sw, c.sh, surface, {3, 2, c.aw, c.ah});
         for (int y = 0; y < c.ah + 3; ++y) {

@@ -11,7 +11,13 @@ constexpr uint16_t kDacData = 0x3C9;
 
 // 6-bit DAC values of bars 0-6.
 constexpr std::array<std::array<uint8_t, 3>, 7> kBarDac = {{
-    {0, 0, 0}, {63, 0, 0}, {0, 63, 0}, {0, 0, 63}, {63, 63, 0}, {0, 63, 63}, {32, 16, 8},
+    {0, 0, 0},
+    {63, 0, 0},
+    {0, 63, 0},
+    {0, 0, 63},
+    {63, 63, 0},
+    {0, 63, 63},
+    {32, 16, 8},
 }};
 
 void waitRetrace(pc::Machine& m) {
@@ -28,7 +34,9 @@ void setDac(pc::Machine& m, uint8_t index, uint8_t r, uint8_t g, uint8_t b) {
     m.out8(kDacData, b);
 }
 
-uint8_t widen(uint8_t v) { return static_cast<uint8_t>(v << 2 | v >> 4); }
+uint8_t widen(uint8_t v) {
+    return static_cast<uint8_t>(v << 2 | v >> 4);
+}
 
 }  // namespace
 

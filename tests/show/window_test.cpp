@@ -31,7 +31,7 @@ bool exists(const std::string& path) {
 // An Xvfb of this test's own on a free display number; killed (only it) at
 // the end.
 class PrivateXvfb {
-public:
+  public:
     bool start(const std::string& logDir) {
         for (int n = 97; n < 160 && pid_ < 0; ++n) {
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
@@ -41,8 +41,8 @@ public:
             std::string display = std::to_string(n);
             display.insert(0, 1, ':');  // not ":" + ...: GCC 12 warns wrongly (-Wrestrict)
             const pid_t pid = showtest::spawnChild(
-                {"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                {}, logDir + "/xvfb.out", logDir + "/xvfb.err");
+                {"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {},
+                logDir + "/xvfb.out", logDir + "/xvfb.err");
             for (int i = 0; i < 200 && !exists(socket); ++i) {
                 if (waitpid(pid, nullptr, WNOHANG) == pid) {
                     break;  // lost a race for that number: try the next
@@ -67,7 +67,7 @@ public:
     }
     const std::string& display() const { return display_; }
 
-private:
+  private:
     pid_t pid_ = -1;
     std::string display_;
 };
@@ -94,8 +94,7 @@ TEST(Window, OpensShowsThePictureAndClosesAtTheFrameLimit) {
         {{"DISPLAY", xvfb.display()},
          {"WAYLAND_DISPLAY", std::nullopt},
          {"ASAN_OPTIONS", "detect_leaks=0"}},
-        dir + "/out",
-        dir + "/err");
+        dir + "/out", dir + "/err");
 
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     bool opened = false;

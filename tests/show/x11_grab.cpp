@@ -8,7 +8,9 @@ namespace {
 
 // A window that goes away while we look is no reason to end the test
 // process, which is what Xlib's default error handler does.
-int ignoreError(Display*, XErrorEvent*) { return 0; }
+int ignoreError(Display*, XErrorEvent*) {
+    return 0;
+}
 
 Display* openDisplay(const std::string& name) {
     XSetErrorHandler(ignoreError);
