@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/adapter.h"
+#include "platform/code_page.h"
 #include "platform/costs.h"
 #include "platform/machine.h"
 #include "platform/machine_state.h"
@@ -34,7 +35,9 @@ void Machine::dosPrintString(const char* text) {
         }
         bytes.push_back(text[i]);
     }
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    // The terminal reads UTF-8, so box lines and accents are translated.
+    const std::string shown = cp437ToUtf8(bytes);
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
     std::fflush(stdout);
     for (const char c : bytes) {
         teletype(static_cast<uint8_t>(c));

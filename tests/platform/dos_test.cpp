@@ -33,6 +33,16 @@ TEST(DosPrint, WritesUpToTheDollarOnScreenAndToStandardOutput) {
     EXPECT_EQ(m.crtcReg(0x0F), 80 + 6) << "the hardware cursor follows";
 }
 
+TEST(DosPrint, StandardOutputGetsTheUpperHalfAsUtf8AndTheScreenItsBytes) {
+    pc::Machine m;
+    testing::internal::CaptureStdout();
+    // A box corner and line, an accented letter, a Greek letter, the last byte.
+    m.dosPrintString("\xDA\xC4\x82\xE0\xFF!$");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "\u250C\u2500\u00E9\u03B1\u00A0!");
+    EXPECT_EQ(screenRow(m, 0, 6), "\xDA\xC4\x82\xE0\xFF!");
+}
+
 TEST(DosPrint, LfThenCrBreaksLinesAndBackspaceMovesBack) {
     pc::Machine m;
     testing::internal::CaptureStdout();

@@ -158,9 +158,9 @@ Vec3 shadeStroke(const Lettering& l, const Nearest& n, double y) {
     const double lambert = nx * light.x + ny * light.y + nz * light.z;
     c = c * (0.7 + 0.3 * lambert);
     const Vec3 halfway = normalize(light + Vec3{0, 0, 1});
-    const double spec =
+    const double specular =
         std::pow(std::max(nx * halfway.x + ny * halfway.y + nz * halfway.z, 0.0), 40);
-    return c + Vec3{1.0, 1.0, 1.0} * (spec * 0.9);
+    return c + Vec3{1.0, 1.0, 1.0} * (specular * 0.9);
 }
 
 }  // namespace
