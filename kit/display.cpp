@@ -8,7 +8,7 @@ namespace kit {
 namespace {
 
 bool inRetrace(pc::Machine& m) {
-    return (m.in8(vga::inputStatus1) & vga::inputStatusRetrace) != 0;
+    return (m.in8(vga::inputStatus1Port) & vga::statusVerticalRetrace) != 0;
 }
 
 // The bytes of a 32-bit store that repeats one colour in all four planes.
@@ -29,17 +29,17 @@ void waitVerticalRetrace(pc::Machine& m) {
 void setUnchainedMode(pc::Machine& m) {
     m.biosSetVideoMode(0x13);
     // Chain-4 off, sequential access, more than 64 KiB.
-    vga::writeIndexed(m, vga::sequencerIndex, vga::seqMemoryMode, 0x06);
+    vga::writeIndexed(m, vga::sequencerIndexPort, vga::seqMemoryMode, 0x06);
     // The memory mode changes under a synchronous reset.
-    vga::writeIndexed(m, vga::sequencerIndex, vga::seqReset, 0x01);
-    vga::writeIndexed(m, vga::sequencerIndex, vga::seqReset, 0x03);
+    vga::writeIndexed(m, vga::sequencerIndexPort, vga::seqReset, 0x01);
+    vga::writeIndexed(m, vga::sequencerIndexPort, vga::seqReset, 0x03);
     // Lift the write protection of CRTC 0-7, keeping the retrace end bits.
-    m.out8(vga::crtcIndex, vga::crtcVerticalRetraceEnd);
-    const uint8_t retraceEnd = m.in8(vga::crtcData);
-    m.out8(vga::crtcData, static_cast<uint8_t>(retraceEnd & 0x7F));
-    vga::writeIndexed(m, vga::crtcIndex, vga::crtcUnderline, 0x00);    // no doubleword
-    vga::writeIndexed(m, vga::crtcIndex, vga::crtcModeControl, 0xE3);  // byte addressing
-    vga::writeIndexed(m, vga::crtcIndex, vga::crtcOffset, 0x28);       // 80-byte rows
+    m.out8(vga::crtcIndexPort, vga::crtcVerticalRetraceEnd);
+    const uint8_t retraceEnd = m.in8(vga::crtcDataPort);
+    m.out8(vga::crtcDataPort, static_cast<uint8_t>(retraceEnd & 0x7F));
+    vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcUnderline, 0x00);    // no doubleword
+    vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcModeControl, 0xE3);  // byte addressing
+    vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcOffset, 0x28);       // 80-byte rows
     // The BIOS left Map Mask 0Fh: all four planes are cleared.
     clearVideoMemory(m, ClearSize::Bytes65535);
 }
@@ -67,8 +67,8 @@ void clearVideoMemory(pc::Machine& m, ClearSize size) {
 }
 
 void setStartAddress(pc::Machine& m, uint16_t offset) {
-    vga::writeIndexed(m, vga::crtcIndex, vga::crtcStartLow, static_cast<uint8_t>(offset & 0xFF));
-    vga::writeIndexed(m, vga::crtcIndex, vga::crtcStartHigh, static_cast<uint8_t>(offset >> 8));
+    vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcStartLow, static_cast<uint8_t>(offset & 0xFF));
+    vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcStartHigh, static_cast<uint8_t>(offset >> 8));
 }
 
 void flipPages(pc::Machine& m, PageFlipState& state, uint16_t pageA, uint16_t pageB,

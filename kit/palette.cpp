@@ -25,24 +25,24 @@ uint8_t stepToward(uint8_t value, uint8_t target, FadeDirection direction) {
 }  // namespace
 
 void uploadPalette(pc::Machine& m, const uint8_t* palette, size_t count) {
-    m.out8(vga::dacWriteIndex, 0);
+    m.out8(vga::dacWriteIndexPort, 0);
     // The DAC moves on to the next entry after every third byte.
     for (size_t i = 0; i < count; ++i) {
-        m.out8(vga::dacData, palette[i]);
+        m.out8(vga::dacDataPort, palette[i]);
     }
 }
 
 void uploadPaletteRaised(pc::Machine& m, const Palette& palette, uint8_t amount) {
-    m.out8(vga::dacWriteIndex, 0);
+    m.out8(vga::dacWriteIndexPort, 0);
     for (const uint8_t value : palette) {
-        m.out8(vga::dacData, static_cast<uint8_t>(std::min(value + amount, dacMax)));
+        m.out8(vga::dacDataPort, static_cast<uint8_t>(std::min(value + amount, dacMax)));
     }
 }
 
 void uploadPaletteFlat(pc::Machine& m, uint8_t intensity) {
-    m.out8(vga::dacWriteIndex, 0);
+    m.out8(vga::dacWriteIndexPort, 0);
     for (size_t i = 0; i < Palette{}.size(); ++i) {
-        m.out8(vga::dacData, intensity);
+        m.out8(vga::dacDataPort, intensity);
     }
 }
 

@@ -1,32 +1,16 @@
-// The adapter's ports and register indexes the kit programs, and the
-// index-then-value writes it makes to them.
+// The index-then-value writes the kit and the programs make to the adapter.
+// The port numbers, register indexes and bits are the platform's address map
+// (pc::vga); they are reachable here as kit::vga names too.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/machine.h"
+#include "platform/vga_address_map.h"
 
 namespace kit::vga {
 
-inline constexpr uint16_t sequencerIndex = 0x3C4;
-inline constexpr uint16_t crtcIndex = 0x3D4;
-inline constexpr uint16_t crtcData = 0x3D5;
-inline constexpr uint16_t dacWriteIndex = 0x3C8;
-inline constexpr uint16_t dacData = 0x3C9;
-inline constexpr uint16_t inputStatus1 = 0x3DA;
-
-inline constexpr uint8_t inputStatusRetrace = 0x08;  // bit 3: vertical retrace
-
-inline constexpr uint8_t seqReset = 0x00;
-inline constexpr uint8_t seqMapMask = 0x02;
-inline constexpr uint8_t seqMemoryMode = 0x04;
-
-inline constexpr uint8_t crtcStartHigh = 0x0C;
-inline constexpr uint8_t crtcStartLow = 0x0D;
-inline constexpr uint8_t crtcVerticalRetraceEnd = 0x11;
-inline constexpr uint8_t crtcOffset = 0x13;
-inline constexpr uint8_t crtcUnderline = 0x14;
-inline constexpr uint8_t crtcModeControl = 0x17;
+using namespace pc::vga;
 
 // One word write to an index/data pair: the index goes out first, the value
 // to the data port right after it.
@@ -34,8 +18,20 @@ inline void writeIndexed(pc::Machine& m, uint16_t indexPort, uint8_t index, uint
     m.out16(indexPort, static_cast<uint16_t>(value << 8 | index));
 }
 
+// Selects a register of an index/data pair and reads it back.
+inline uint8_t readIndexed(pc::Machine& m, uint16_t indexPort, uint8_t index) {
+    m.out8(indexPort, index);
+    return m.in8(dataPortOf(indexPort));
+}
+
+// Sequencer Map Mask: the planes that a CPU write reaches.
 inline void setMapMask(pc::Machine& m, uint8_t planes) {
-    writeIndexed(m, sequencerIndex, seqMapMask, planes);
+    writeIndexed(m, sequencerIndexPort, seqMapMask, planes);
+}
+
+// Graphics Controller Read Map Select: the plane that a CPU read returns.
+inline void setReadMapSelect(pc::Machine& m, uint8_t plane) {
+    writeIndexed(m, graphicsIndexPort, gcReadMapSelect, plane);
 }
 
 }  // namespace kit::vga

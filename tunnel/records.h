@@ -16,8 +16,6 @@ constexpr int kWindowSize = 160;                         // cells per side of th
 constexpr int kTunnelCells = kWindowSize * kWindowSize;  // 25600 table words
 constexpr int kTextureBytes = 65536;                     // one 16-bit addressed ring
 constexpr int kShadeEntries = 256 * 128;                 // 256 depth rows of 128 texel columns
-constexpr uint16_t kPageA = 0x0000;
-constexpr uint16_t kPageB = 0x3E80;
 
 // The tunnel's cross-section: entry i is the circle point at angle B = i + 1.
 struct CircleTable {

@@ -75,7 +75,7 @@ void fadeTunnelPalette(pc::Machine& m, TunnelRecords& r) {
 void runTunnelPhase(pc::Machine& m, TunnelRecords& r) {
     fillTunnelHoles(r);
     do {
-        kit::flipPages(m, r.tunnelPages, kPageA, kPageB);
+        kit::flipPages(m, r.tunnelPages, kit::kitPageA, kit::kitPageB);
         kit::waitVerticalRetrace(m);
         r.tunnelFrame = static_cast<uint16_t>(r.tunnelFrame + 1);
         fadeTunnelPalette(m, r);

@@ -1,11 +1,11 @@
 #include "tunnel/tunnel_render.h"
 
+#include "kit/vga_registers.h"
+
 namespace tunnel {
 
 namespace {
 
-constexpr uint16_t kSequencerIndex = 0x3C4;
-constexpr uint8_t kMapMask = 0x02;
 constexpr int kRowBytes = 80;
 constexpr int kWindowTop = 20;       // screen row of cell row 0
 constexpr int kWindowLeftByte = 20;  // byte of screen x 80 within a row
@@ -34,7 +34,7 @@ void renderTunnel(pc::Machine& m, const TunnelRecords& r) {
     // Plane-major: the Map Mask changes four times a frame, and every store
     // carries four cells of one plane (cells X, X + 4, X + 8, X + 12).
     for (int plane = 0; plane < 4; ++plane) {
-        m.out16(kSequencerIndex, static_cast<uint16_t>((1u << plane) << 8 | kMapMask));
+        kit::vga::setMapMask(m, static_cast<uint8_t>(1u << plane));
         const uint16_t* words = r.tunnelTable.data() + plane;
         uint16_t rowStart = windowStart;
         for (int y = 0; y < kWindowSize; ++y) {

@@ -65,7 +65,7 @@ TEST_F(RenderTest, TexelOffsetCarriesAndWrapsIn16Bits) {
         r_->tunnelTable.fill(0);
         r_->tunnelTable[cellIndex(37, 90)] = c.word;
         setScroll(c.scroll);
-        r_->tunnelPages.drawOffset = kPageB;
+        r_->tunnelPages.drawOffset = kit::kitPageB;
         renderTunnel(m_, *r_);
         const int half = c.word >> 9;
         EXPECT_EQ(pixel(37, 90), 127 * half / 128);
@@ -118,7 +118,7 @@ TEST_P(RenderPageTest, WritesEveryWindowCellAndNothingElse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, RenderPageTest, ::testing::Values(kPageA, kPageB));
+INSTANTIATE_TEST_SUITE_P(Pages, RenderPageTest, ::testing::Values(kit::kitPageA, kit::kitPageB));
 
 }  // namespace
 }  // namespace tunnel
