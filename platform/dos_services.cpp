@@ -1,10 +1,8 @@
 // DOS: string output through the BIOS teletype, terminate, and the PSP
 // command tail.
-#include <cstdio>
 #include <string>
 
 #include "platform/adapter.h"
-#include "platform/code_page.h"
 #include "platform/costs.h"
 #include "platform/machine.h"
 #include "platform/machine_state.h"
@@ -16,7 +14,6 @@ namespace {
 constexpr uint8_t textColumns = 80;
 constexpr uint8_t textRows = 25;
 constexpr size_t longestString = 65535;
-constexpr size_t longestTail = 126;
 
 uint16_t cellOffset(uint32_t row, uint32_t column) {
     return static_cast<uint16_t>(2 * (row * textColumns + column));
@@ -35,10 +32,10 @@ void Machine::dosPrintString(const char* text) {
         }
         bytes.push_back(text[i]);
     }
-    // The terminal reads UTF-8, so box lines and accents are translated.
-    const std::string shown = cp437ToUtf8(bytes);
-    std::fwrite(shown.data(), 1, shown.size(), stdout);
-    std::fflush(stdout);
+    // DOS's standard output: the screen here, the host's console there.
+    if (state_->console != nullptr) {
+        state_->console->text(bytes);
+    }
     for (const char c : bytes) {
         teletype(static_cast<uint8_t>(c));
     }
@@ -66,7 +63,7 @@ void Machine::teletype(uint8_t ch) {
             }
             break;
         case 0x07:
-            break;  // the beep; the byte also went to standard output
+            break;  // the beep; the byte also went to the console
         default:
             adapter_->memoryForBios().setPlane(0, cellOffset(s.cursorRow, s.cursorColumn), ch);
             if (++s.cursorColumn == textColumns) {
@@ -121,8 +118,8 @@ void Machine::setCommandTail(const std::vector<std::string>& args) {
         tail += ' ';
         tail += arg;
     }
-    if (tail.size() > longestTail) {
-        tail.resize(longestTail);
+    if (tail.size() > kCommandTailLimit) {
+        tail.resize(kCommandTailLimit);
     }
     auto& psp = state_->commandTail;
     psp.fill(0);

@@ -85,6 +85,10 @@ void Machine::setSink(FrameSink* sink) {
     state_->sink = sink;
 }
 
+void Machine::setConsole(ConsoleSink* console) {
+    state_->console = console;
+}
+
 void Machine::pushKey(uint16_t key) {
     state_->keyboard.push(key);
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,6 +50,19 @@ class FrameSink {
     }
     virtual void frame(const Machine& machine, const Frame& frame) = 0;
 };
+
+// Where the text that DOS prints goes on the host side (a terminal). The
+// default machine has none: the text then only reaches the text screen.
+class ConsoleSink {
+  public:
+    virtual ~ConsoleSink() = default;
+    // The bytes as the program printed them, code page 437, up to the '$'.
+    virtual void text(std::string_view bytes) = 0;
+};
+
+// The most characters of a command tail in the PSP (its byte 80h counts
+// them; the CR after them and the count take the rest of the 128 bytes).
+inline constexpr size_t kCommandTailLimit = 126;
 
 // DOS terminate: unwinds the program back to the runner.
 struct Terminated {
@@ -88,14 +102,15 @@ class Machine {
 
     // --- DOS ---------------------------------------------------------------
     // INT 21h AH=09h: prints up to (not including) '$' at the text cursor and
-    // to the host's standard output. Stops after 65535 bytes if no '$' comes.
+    // to the console. Stops after 65535 bytes if no '$' comes.
     void dosPrintString(const char* text);
     // INT 21h AH=4Ch: ends the program (throws Terminated).
     [[noreturn]] void dosTerminate(uint8_t code);
     // The PSP from offset 80h: length byte, the tail, CR; 128 bytes.
     const std::array<uint8_t, 128>& commandTail() const;
     // Builds the tail as DOS does from the program's arguments: a leading
-    // blank, the arguments joined by blanks, cut to 126 characters, then CR.
+    // blank, the arguments joined by blanks, cut to kCommandTailLimit
+    // characters, then CR.
     void setCommandTail(const std::vector<std::string>& args);
 
     // --- Time ----------------------------------------------------------------
@@ -108,6 +123,8 @@ class Machine {
 
     // --- Host side ------------------------------------------------------------
     void setSink(FrameSink* sink);  // not owned; nullptr drops frames
+    // Not owned; nullptr (the default) keeps printed text on the screen only.
+    void setConsole(ConsoleSink* console);
     // Puts a keystroke into the BIOS keyboard buffer (dropped when it is full,
     // as the BIOS beeps and drops it).
     void pushKey(uint16_t key);

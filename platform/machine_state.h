@@ -43,6 +43,7 @@ struct Machine::State {
 
     // --- Host side -------------------------------------------------------------
     FrameSink* sink = nullptr;
+    ConsoleSink* console = nullptr;
     std::string programName = "-";
     ScanOut scanOut;
 };

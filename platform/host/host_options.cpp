@@ -3,6 +3,9 @@
 #include <cctype>
 #include <limits>
 
+#include "platform/host/recording_formats.h"
+#include "platform/machine.h"
+
 namespace pc {
 namespace {
 
@@ -120,6 +123,9 @@ class Parser {
                 fail(name + " given twice");
             } else if (value.empty()) {
                 fail(name + " needs a file name");
+            } else if (name == "--record" && !isVideoContainer(fileExtension(value))) {
+                fail("--record: '" + value + "' does not end in a video container's extension (" +
+                     videoContainerList() + ")");
             } else {
                 slot = value;
             }
@@ -178,6 +184,10 @@ class Parser {
         } else if (o.sequence && (o.program || !o.tail.empty())) {
             fail(launcher_ ? "--sequence and a program name exclude each other"
                            : "--sequence takes no command tail");
+        } else if (const size_t length = commandTailLength(o.tail); length > kCommandTailLimit) {
+            // DOS would cut it, and the program would see a word less.
+            fail("the command tail is " + std::to_string(length) + " characters; DOS holds at most " +
+                 std::to_string(kCommandTailLimit));
         }
     }
 
@@ -187,6 +197,14 @@ class Parser {
 };
 
 }  // namespace
+
+size_t commandTailLength(std::span<const std::string> args) {
+    size_t length = 0;
+    for (const std::string& arg : args) {
+        length += 1 + arg.size();
+    }
+    return length;
+}
 
 std::optional<uint64_t> parsePositive(std::string_view text) {
     if (text.empty()) {

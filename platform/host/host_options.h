@@ -41,6 +41,9 @@ struct ParsedOptions {
 // program; otherwise it starts the command tail.
 ParsedOptions parseHostOptions(std::span<const std::string> args, bool launcher);
 
+// The length of the command tail DOS builds from `args`: a blank before each.
+size_t commandTailLength(std::span<const std::string> args);
+
 // A positive decimal integer without sign or blanks that fits 64 bits.
 std::optional<uint64_t> parsePositive(std::string_view text);
 

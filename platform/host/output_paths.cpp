@@ -4,8 +4,38 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace pc {
+namespace {
+
+// Where a file that does not exist yet would be made.
+std::filesystem::path place(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path p = std::filesystem::absolute(path, error);
+    if (error) {
+        p = path;
+    }
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(p, error);
+    return error ? p.lexically_normal() : resolved;
+}
+
+}  // namespace
+
+bool sameOutputFile(const std::string& a, const std::string& b) {
+    if (a == b) {
+        return true;
+    }
+    struct stat infoA {};
+    struct stat infoB {};
+    const bool aExists = stat(a.c_str(), &infoA) == 0;
+    const bool bExists = stat(b.c_str(), &infoB) == 0;
+    if (aExists && bExists) {
+        return infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+    }
+    return aExists == bExists && place(a) == place(b);
+}
 
 std::string checkWritableFile(const std::string& path) {
     struct stat info {};
