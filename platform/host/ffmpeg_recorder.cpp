@@ -7,36 +7,29 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "platform/host/frame_scaler.h"
 #include "platform/host/host_options.h"
+#include "platform/host/recording_formats.h"
 
 extern char** environ;
 
 namespace pc {
 
 std::vector<std::string> recorderArguments(const std::string& path, int width, int height) {
-    std::vector<std::string> args = {"-hide_banner",
-                                     "-loglevel",
-                                     "error",
-                                     "-y",
-                                     "-f",
-                                     "rawvideo",
-                                     "-pixel_format",
-                                     "rgb24",
-                                     "-video_size",
-                                     std::to_string(width) + "x" + std::to_string(height),
-                                     "-framerate",
-                                     kFrameRate,
-                                     "-i",
-                                     "pipe:0",
-                                     "-vf",
-                                     "setdar=4/3"};
-    // Players expect 4:2:0 in the common containers; others keep ffmpeg's choice.
-    const std::string ext = fileExtension(path);
-    if (ext == "mp4" || ext == "m4v" || ext == "mov" || ext == "mkv" || ext == "webm" ||
-        ext == "avi") {
+    // -xerror: a write that fails (a full disk) ends ffmpeg with an error
+    // instead of a "finished" file that lacks frames or its index.
+    std::vector<std::string> args = {
+        "-hide_banner", "-loglevel",   "error",
+        "-xerror",      "-nostdin",    "-y",
+        "-f",           "rawvideo",    "-pixel_format",
+        "rgb24",        "-video_size", std::to_string(width) + "x" + std::to_string(height),
+        "-framerate",   kFrameRate,    "-i",
+        "pipe:0",       "-vf",         "setdar=4/3"};
+    if (wantsYuv420(fileExtension(path))) {
         args.insert(args.end(), {"-pix_fmt", "yuv420p"});
     }
     // "file:" keeps ffmpeg from reading a user's name as an option or a URL.
@@ -67,17 +60,28 @@ void FfmpegRecorder::start(int width, int height) {
     }
     argv.push_back(nullptr);
 
+    // ffmpeg's complaints go to a file that is already unlinked, so that
+    // the host can report the last of them in its own one line.
+    errors_ = open(errorDirectory(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
-    // The host ignores SIGPIPE; the encoder gets the default back.
+    if (errors_ >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, errors_, 2);
+    }
+    // The host ignores SIGPIPE; the encoder gets the default back. Its own
+    // process group keeps a Ctrl+C at the terminal from reaching it: the host
+    // ends the stream itself, so that the file is finished properly.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
     posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     pid_t pid = -1;
     const int rc = posix_spawnp(&pid, program_.c_str(), &actions, &attr, argv.data(), environ);
     posix_spawnattr_destroy(&attr);
@@ -85,6 +89,7 @@ void FfmpegRecorder::start(int width, int height) {
     close(fds[0]);
     if (rc != 0) {
         close(fds[1]);
+        closeErrors();
         reported_ = true;
         throw StopRun{1, "cannot start " + program_ + " to record '" + path_ + "'"};
     }
@@ -124,8 +129,12 @@ void FfmpegRecorder::frame(const Machine& machine, const Frame& frame) {
     }
     const size_t bytes = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 3;
     if (!writeAll(rgb, bytes)) {
+        // Reap it for its reason; the message is thrown, not returned.
+        const std::string why = finish();
         reported_ = true;
-        throw StopRun{1, "the encoder stopped during the recording; '" + path_ + "' is incomplete"};
+        throw StopRun{1, why.empty() ? "the encoder stopped during the recording; '" + path_ +
+                                           "' is incomplete"
+                                     : why};
     }
 }
 
@@ -141,6 +150,8 @@ std::string FfmpegRecorder::finish() {
     while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
     }
     child_ = -1;
+    const std::string said = lastErrorLine();
+    closeErrors();
     if (reported_) {
         return {};
     }
@@ -148,9 +159,41 @@ std::string FfmpegRecorder::finish() {
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         return {};
     }
-    const std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                              : "signal " + std::to_string(WTERMSIG(status));
+    std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                                        : "signal " + std::to_string(WTERMSIG(status));
+    if (!said.empty()) {
+        how += ": " + said;
+    }
     return program_ + " failed (" + how + "); '" + path_ + "' is incomplete";
+}
+
+const char* FfmpegRecorder::errorDirectory() {
+    const char* dir = std::getenv("TMPDIR");
+    return dir != nullptr && *dir != '\0' ? dir : "/tmp";
+}
+
+std::string FfmpegRecorder::lastErrorLine() const {
+    if (errors_ < 0) {
+        return {};
+    }
+    // The last 4 KiB hold the last line; what ffmpeg said before matters less.
+    const off_t size = lseek(errors_, 0, SEEK_END);
+    const off_t from = size > 4096 ? size - 4096 : 0;
+    std::string text(static_cast<size_t>(size - from), '\0');
+    const ssize_t n = pread(errors_, text.data(), text.size(), from);
+    text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    const size_t newline = text.find_last_of('\n');
+    return newline == std::string::npos ? text : text.substr(newline + 1);
+}
+
+void FfmpegRecorder::closeErrors() {
+    if (errors_ >= 0) {
+        close(errors_);
+        errors_ = -1;
+    }
 }
 
 }  // namespace pc

@@ -33,17 +33,23 @@ class FfmpegRecorder : public FrameSink {
     void frame(const Machine& machine, const Frame& frame) override;
 
     // Ends the stream and waits for the encoder. Returns a one-line error
-    // unless the encoder exited with 0 (or a failure was already thrown).
+    // (with the last thing the encoder said) unless the encoder exited with 0
+    // or a failure was already thrown.
     std::string finish();
 
   private:
     void start(int width, int height);
     bool writeAll(const uint8_t* data, size_t bytes);
+    static const char* errorDirectory();
+    // The last line the encoder wrote to its standard error, or "".
+    std::string lastErrorLine() const;
+    void closeErrors();
 
     std::string path_;
     std::string program_;
     pid_t child_ = -1;
     int pipe_ = -1;
+    int errors_ = -1;  // the encoder's standard error, an unlinked file
     int width_ = 0;
     int height_ = 0;
     bool reported_ = false;

@@ -186,8 +186,8 @@ class Parser {
                            : "--sequence takes no command tail");
         } else if (const size_t length = commandTailLength(o.tail); length > kCommandTailLimit) {
             // DOS would cut it, and the program would see a word less.
-            fail("the command tail is " + std::to_string(length) + " characters; DOS holds at most " +
-                 std::to_string(kCommandTailLimit));
+            fail("the command tail is " + std::to_string(length) +
+                 " characters; DOS holds at most " + std::to_string(kCommandTailLimit));
         }
     }
 

@@ -1,7 +1,6 @@
 #include "platform/host/host_runner.h"
 
 #include <csignal>
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -10,10 +9,13 @@
 
 #include "platform/host/fanout_sink.h"
 #include "platform/host/ffmpeg_recorder.h"
+#include "platform/host/host_console.h"
+#include "platform/host/host_messages.h"
 #include "platform/host/host_options.h"
-#include "platform/host/output_paths.h"
 #include "platform/host/run_control_sink.h"
+#include "platform/host/run_plan.h"
 #include "platform/host/snapshot_sink.h"
+#include "platform/host/stop_signals.h"
 #include "platform/host/trace_sink.h"
 #include "platform/host/window_sink.h"
 
@@ -25,111 +27,22 @@ namespace {
 constexpr uint64_t kClosingFrames = 140;
 constexpr const char* kFallbackRecording = "show.mp4";
 
-struct PlannedRun {
-    const KnownProgram* program = nullptr;
-    std::vector<std::string> args;
-};
-
-// What is wrong with the command line or the machine, found before anything
-// runs: `exitCode` 2 for bad input.
-struct Refusal {
-    std::string message;
-    int exitCode = 2;
-};
-
-const KnownProgram* findProgram(std::span<const KnownProgram> programs, std::string_view name) {
-    for (const KnownProgram& p : programs) {
-        if (p.name == name) {
-            return &p;
-        }
-    }
-    return nullptr;
-}
-
-std::string unknownProgram(std::span<const KnownProgram> programs, std::string_view name) {
-    std::string known;
-    for (const KnownProgram& p : programs) {
-        known += (known.empty() ? "" : ", ") + std::string(p.name);
-    }
-    return "unknown program '" + std::string(name) +
-           "' (known: " + (known.empty() ? "none" : known) + ")";
-}
-
-std::optional<Refusal> planRuns(const HostOptions& o, std::span<const KnownProgram> programs,
-                                bool launcher, std::vector<PlannedRun>& runs) {
-    std::vector<std::string_view> names;
-    if (o.sequence) {
-        names.assign(o.sequence->begin(), o.sequence->end());
-    } else if (o.program) {
-        names.push_back(*o.program);
-    } else if (!launcher && !programs.empty()) {
-        names.push_back(programs.front().name);
-    } else {
-        for (const KnownProgram& p : programs) {
-            if (p.inShow) {
-                names.push_back(p.name);
-            }
-        }
-        if (names.empty()) {
-            return Refusal{"none of the show's programs is built", 1};
-        }
-    }
-    for (std::string_view name : names) {
-        const KnownProgram* p = findProgram(programs, name);
-        if (p == nullptr) {
-            return Refusal{unknownProgram(programs, name)};
-        }
-        runs.push_back({p, {}});
-    }
-    // One program named (or a program's own executable): the tail is its.
-    if (!o.sequence && runs.size() == 1) {
-        runs.front().args = o.tail;
-    }
-    return std::nullopt;
-}
-
-std::optional<Refusal> checkRecording(const std::string& path) {
-    if (std::string why = checkWritableFile(path); !why.empty()) {
-        return Refusal{why};
-    }
-    if (findOnPath("ffmpeg").empty()) {
-        return Refusal{"ffmpeg is needed to record '" + path + "' but is not installed"};
-    }
-    return std::nullopt;
-}
-
-std::optional<Refusal> checkOutputs(const HostOptions& o) {
-    if (o.tracePath) {
-        if (std::string why = checkWritableFile(*o.tracePath); !why.empty()) {
-            return Refusal{why};
-        }
-    }
-    for (const SnapshotRequest& s : o.snapshots) {
-        if (std::string why = checkWritableFile(s.path); !why.empty()) {
-            return Refusal{why};
-        }
-    }
-    if (o.recordPath) {
-        return checkRecording(*o.recordPath);
-    }
-    return std::nullopt;
-}
-
 // The sinks of one run, in the order the fan-out feeds them: the frame limit
-// last, so that every other sink sees the last frame.
+// and the stop signals last, so that every other sink sees the last frame.
 struct Sinks {
     std::optional<TraceSink> trace;
     std::optional<SnapshotSink> snapshots;
     std::unique_ptr<WindowSink> window;
     std::unique_ptr<FfmpegRecorder> recorder;
     std::optional<RunControlSink> control;
+    StopSignalSink stopSignals;
     FanOutSink fanOut;
 };
 
 class HostRun {
   public:
-    HostRun(std::string name, std::vector<PlannedRun> runs)
-        : name_(std::move(name)), runs_(std::move(runs)) {}
+    HostRun(std::string name, std::vector<PlannedRun> runs, HostConsole& console)
+        : name_(std::move(name)), runs_(std::move(runs)), console_(console) {}
 
     int run(const HostOptions& o, std::unique_ptr<WindowSink> window,
             std::optional<std::string> recordPath) {
@@ -137,24 +50,34 @@ class HostRun {
             return 1;
         }
         int exitCode = play();
+        // A signal ends the run whichever sink noticed first.
+        const bool signalled = pendingStopSignal() != 0;
         if (sinks_.recorder) {
             if (std::string why = sinks_.recorder->finish(); !why.empty()) {
                 say(why);
-                exitCode = 1;
+                exitCode = signalled ? exitCode : 1;
             } else if (exitCode == 0) {
                 say("recorded to '" + *recordPath + "'");
             }
         }
         if (sinks_.trace && !sinks_.trace->close()) {
             say("cannot write the trace '" + *o.tracePath + "'");
-            exitCode = 1;
+            exitCode = signalled ? exitCode : 1;
+        }
+        if (sinks_.snapshots && !signalled) {
+            if (std::string missed = sinks_.snapshots->unreached(); !missed.empty()) {
+                say(missed);
+                exitCode = exitCode == 0 ? 1 : exitCode;
+            }
+        }
+        if (!console_.failure().empty() && !signalled) {
+            say(console_.failure());
+            exitCode = exitCode == 0 ? 1 : exitCode;
         }
         return exitCode;
     }
 
-    void say(const std::string& message) const {
-        std::fprintf(stderr, "%s: %s\n", name_.c_str(), message.c_str());
-    }
+    void say(const std::string& message) const { sayLine(name_, message); }
 
   private:
     bool openSinks(const HostOptions& o, std::unique_ptr<WindowSink> window,
@@ -178,12 +101,14 @@ class HostRun {
             sinks_.fanOut.add(*sinks_.recorder);
         }
         sinks_.fanOut.add(sinks_.control.emplace(o.keyFrames, o.maxFrames));
+        sinks_.fanOut.add(sinks_.stopSignals);
         return true;
     }
 
     int play() {
         Machine machine;
         machine.setSink(&sinks_.fanOut);
+        machine.setConsole(&console_);
         int exitCode = 0;
         try {
             for (const PlannedRun& r : runs_) {
@@ -195,14 +120,20 @@ class HostRun {
             }
             holdLastScreen(machine);
         } catch (const StopRun& stop) {
-            if (!stop.message.empty()) {
+            exitCode = stop.exitCode;
+            if (const int signal = pendingStopSignal(); signal != 0 && exitCode != 128 + signal) {
+                // Another sink stopped first (the window, say): the signal
+                // still decides how the run ends.
+                exitCode = 128 + signal;
+                say(std::string("stopped by ") + stopSignalName(signal));
+            } else if (!stop.message.empty()) {
                 say(stop.message);
             }
-            exitCode = stop.exitCode;
         } catch (const std::exception& e) {
             say(std::string("the run failed: ") + e.what());
             exitCode = 1;
         }
+        machine.setConsole(nullptr);
         machine.setSink(nullptr);
         return exitCode;
     }
@@ -221,64 +152,78 @@ class HostRun {
 
     std::string name_;
     std::vector<PlannedRun> runs_;
+    HostConsole& console_;
     Sinks sinks_;
 };
+
+std::string usageText(const std::string& name, std::span<const KnownProgram> programs,
+                      bool launcher) {
+    std::string usage = hostUsage(name, launcher);
+    if (launcher) {
+        usage += "Programs in this build:";
+        for (const KnownProgram& p : programs) {
+            usage += ' ';
+            usage += p.name;
+        }
+        usage += "\n";
+    }
+    return usage;
+}
 
 }  // namespace
 
 int runHost(int argc, char** argv, std::span<const KnownProgram> programs, bool launcher) {
+    // Before anything opens a file: a closed stdout must not become the trace.
+    const StandardStreams streams = guardStandardStreams();
     const std::string name =
         launcher || programs.empty() ? "show" : std::string(programs.front().name);
-    const auto refuse = [&name](const Refusal& r) {
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), r.message.c_str());
-        return r.exitCode;
-    };
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         args.emplace_back(argv[i]);
     }
-    const ParsedOptions parsed = parseHostOptions(args, launcher);
-    if (!parsed.error.empty()) {
-        return refuse({parsed.error + " (see --help)"});
+    const HostPlan plan = planHostRun(args, programs, launcher);
+    if (plan.refusal) {
+        sayLine(name, plan.refusal->message);
+        return plan.refusal->exitCode;
     }
-    const HostOptions& o = parsed.options;
+    const HostOptions& o = plan.options;
     if (o.help) {
-        std::string usage = hostUsage(name, launcher);
-        if (launcher) {
-            usage += "Programs in this build:";
-            for (const KnownProgram& p : programs) {
-                usage += ' ';
-                usage += p.name;
-            }
-            usage += "\n";
+        if (std::string why = writeStandardOutput(usageText(name, programs, launcher), streams);
+            !why.empty()) {
+            sayLine(name, why);
+            return 1;
         }
-        std::fputs(usage.c_str(), stdout);
         return 0;
     }
-    std::vector<PlannedRun> runs;
-    if (auto r = planRuns(o, programs, launcher, runs)) {
-        return refuse(*r);
-    }
-    if (auto r = checkOutputs(o)) {
-        return refuse(*r);
-    }
+    // Before the window: SDL then leaves SIGINT and SIGTERM to us.
+    installStopSignals();
     std::unique_ptr<WindowSink> window;
     std::optional<std::string> recordPath = o.recordPath;
     if (!o.headless && !recordPath) {
         std::string why;
         window = WindowSink::open(why);
         if (!window) {
-            if (auto r = checkRecording(kFallbackRecording)) {
-                return refuse({why + ", and cannot record instead: " + r->message});
+            auto r = checkAgainstOutputs(o, "the recording made instead", kFallbackRecording);
+            if (!r) {
+                r = checkRecording(kFallbackRecording);
             }
-            std::fprintf(stderr, "%s: %s; recording to %s\n", name.c_str(), why.c_str(),
-                         kFallbackRecording);
+            if (r) {
+                sayLine(name, why + ", and cannot record instead: " + r->message);
+                return r->exitCode;
+            }
+            sayLine(name, why + "; recording to " + kFallbackRecording);
             recordPath = kFallbackRecording;
         }
     }
     // A dead encoder must show as a failed write, not kill the host.
     std::signal(SIGPIPE, SIG_IGN);
-    return HostRun(name, std::move(runs)).run(o, std::move(window), recordPath);
+    HostConsole console(streams);
+    const int exitCode = HostRun(name, plan.runs, console).run(o, std::move(window), recordPath);
+    if (const int signal = pendingStopSignal(); signal != 0) {
+        // Everything is written and closed: end as the signal would have.
+        endByStopSignal(signal);
+    }
+    return exitCode;
 }
 
 }  // namespace pc

@@ -14,9 +14,14 @@ class SnapshotSink : public FrameSink {
     explicit SnapshotSink(std::vector<SnapshotRequest> requests);
     // Throws StopRun (exit 1) when a picture cannot be written.
     void frame(const Machine& machine, const Frame& frame) override;
+    // Empty when every requested frame was saved; otherwise the one-line
+    // message naming the frames the run never reached.
+    std::string unreached() const;
 
   private:
     std::vector<SnapshotRequest> requests_;
+    std::vector<bool> saved_;  // one per request
+    uint64_t lastFrame_ = 0;
 };
 
 }  // namespace pc

@@ -153,6 +153,9 @@ std::unique_ptr<WindowSink> WindowSink::open(std::string& error) {
         return nullptr;
     }
     SDL_SetMainReady();
+    // SIGINT and SIGTERM belong to the host, which ends the run by them; SDL
+    // would turn them into a plain window close.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;

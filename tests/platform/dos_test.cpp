@@ -1,8 +1,9 @@
-// DOS services: string output onto the text screen and standard output,
+// DOS services: string output onto the text screen and the host's console,
 // terminate through the runner, the PSP command tail.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/machine.h"
 #include "platform/runner.h"
@@ -21,50 +22,68 @@ std::string screenRow(const pc::Machine& m, int row, int columns = 80) {
     return s;
 }
 
+// The host side of DOS's standard output, as the runner installs one.
+class CapturedConsole : public pc::ConsoleSink {
+  public:
+    explicit CapturedConsole(pc::Machine& m) : machine_(m) { machine_.setConsole(this); }
+    ~CapturedConsole() override { machine_.setConsole(nullptr); }
+    CapturedConsole(const CapturedConsole&) = delete;
+    CapturedConsole& operator=(const CapturedConsole&) = delete;
+    void text(std::string_view bytes) override { text_ += bytes; }
+    const std::string& text() const { return text_; }
+
+  private:
+    pc::Machine& machine_;
+    std::string text_;
+};
+
 uint8_t attributeAt(const pc::Machine& m, int row, int column) {
     return m.planeByte(1, static_cast<uint16_t>(2 * (80 * row + column)));
 }
 
-TEST(DosPrint, WritesUpToTheDollarOnScreenAndToStandardOutput) {
+TEST(DosPrint, WritesUpToTheDollarOnScreenAndToTheConsole) {
     pc::Machine m;
-    testing::internal::CaptureStdout();
+    CapturedConsole console(m);
     m.dosPrintString("Hello\r\nworld!$not this");
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "Hello\r\nworld!");
+    EXPECT_EQ(console.text(), "Hello\r\nworld!");
     EXPECT_EQ(screenRow(m, 0, 6), "Hello ");
     EXPECT_EQ(screenRow(m, 1, 7), "world! ");
-    EXPECT_EQ(m.crtcReg(0x0F), 80 + 6) << "the hardware cursor follows";
+    EXPECT_EQ(m.crtcReg(vga::crtcCursorLocationLow), 80 + 6) << "the hardware cursor follows";
 }
 
-TEST(DosPrint, StandardOutputGetsTheUpperHalfAsUtf8AndTheScreenItsBytes) {
+TEST(DosPrint, ConsoleAndScreenGetTheSameBytes) {
+    pc::Machine m;
+    CapturedConsole console(m);
+    // A box corner and line, an accented letter, a Greek letter, the last byte:
+    // the console gets code page 437, as the screen does.
+    m.dosPrintString("\xDA\xC4\x82\xE0\xFF!$");
+    EXPECT_EQ(console.text(), "\xDA\xC4\x82\xE0\xFF!");
+    EXPECT_EQ(screenRow(m, 0, 6), "\xDA\xC4\x82\xE0\xFF!");
+}
+
+TEST(DosPrint, WithoutAConsoleOnlyTheScreenGetsTheText) {
     pc::Machine m;
     testing::internal::CaptureStdout();
-    // A box corner and line, an accented letter, a Greek letter, the last byte.
-    m.dosPrintString("\xDA\xC4\x82\xE0\xFF!$");
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "\u250C\u2500\u00E9\u03B1\u00A0!");
-    EXPECT_EQ(screenRow(m, 0, 6), "\xDA\xC4\x82\xE0\xFF!");
+    m.dosPrintString("quiet$");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(screenRow(m, 0, 6), "quiet ");
 }
 
 TEST(DosPrint, LfThenCrBreaksLinesAndBackspaceMovesBack) {
     pc::Machine m;
-    testing::internal::CaptureStdout();
     m.dosPrintString("ab\n\rcd\x08X\x07$");
-    (void)testing::internal::GetCapturedStdout();
     EXPECT_EQ(screenRow(m, 0, 3), "ab ");
     EXPECT_EQ(screenRow(m, 1, 3), "cX ");
 }
 
 TEST(DosPrint, KeepsCellAttributesAndScrollsAtTheBottom) {
     pc::Machine m;
-    testing::internal::CaptureStdout();
     std::string text;
     for (int i = 0; i < 30; ++i) {
         text += "line " + std::to_string(i) + "\r\n";
     }
     text += "last$";
     m.dosPrintString(text.c_str());
-    (void)testing::internal::GetCapturedStdout();
     EXPECT_EQ(screenRow(m, 0, 8), "line 6  ");
     EXPECT_EQ(screenRow(m, 23, 8), "line 29 ");
     EXPECT_EQ(screenRow(m, 24, 5), "last ");
@@ -75,19 +94,17 @@ TEST(DosPrint, KeepsCellAttributesAndScrollsAtTheBottom) {
 
 TEST(DosPrint, WrapsAtColumn80) {
     pc::Machine m;
-    testing::internal::CaptureStdout();
     m.dosPrintString((std::string(80, 'x') + "y$").c_str());
-    (void)testing::internal::GetCapturedStdout();
     EXPECT_EQ(screenRow(m, 0), std::string(80, 'x'));
     EXPECT_EQ(screenRow(m, 1, 2), "y ");
 }
 
-TEST(DosPrint, InAGraphicsModeOnlyStandardOutputGetsTheText) {
+TEST(DosPrint, InAGraphicsModeOnlyTheConsoleGetsTheText) {
     pc::Machine m;
     m.biosSetVideoMode(0x13);
-    testing::internal::CaptureStdout();
+    CapturedConsole console(m);
     m.dosPrintString("hi$");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "hi");
+    EXPECT_EQ(console.text(), "hi");
     EXPECT_EQ(m.planeByte(0, 0), 0);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/machine.h"
@@ -34,9 +35,14 @@ TEST(VgaTest, UnchainedShowsBothPagesInTurnAndEndsWith0) {
 
 TEST(VgaTest, TextLayoutPrintsItsMessage) {
     pc::Machine m;
-    testing::internal::CaptureStdout();
+    struct : pc::ConsoleSink {
+        void text(std::string_view bytes) override { out += bytes; }
+        std::string out;
+    } console;
+    m.setConsole(&console);
     const pc::ProgramResult r = pc::runProgram(m, "vgatest", &vgatest::runVgaTest, {"text"});
-    const std::string out = testing::internal::GetCapturedStdout();
+    m.setConsole(nullptr);
+    const std::string& out = console.out;
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(out.find("All layouts shown."), std::string::npos);
     EXPECT_EQ(m.planeByte(0, 0), 0xDA) << "the box's corner in the top left cell";
