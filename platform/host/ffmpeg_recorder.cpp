@@ -182,11 +182,24 @@ std::string FfmpegRecorder::lastErrorLine() const {
     std::string text(static_cast<size_t>(size - from), '\0');
     const ssize_t n = pread(errors_, text.data(), text.size(), from);
     text.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
-        text.pop_back();
+    // ffmpeg gives a reason as "what: why"; its last lines are sometimes
+    // only a consequence ("Error initializing output stream 0:0 --").
+    std::string last;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end;
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) {
+            line.pop_back();
+        }
+        if (!line.empty() &&
+            (last.find(": ") == std::string::npos || line.find(": ") != std::string::npos)) {
+            last = std::move(line);
+        }
+        start = end + 1;
     }
-    const size_t newline = text.find_last_of('\n');
-    return newline == std::string::npos ? text : text.substr(newline + 1);
+    return last;
 }
 
 void FfmpegRecorder::closeErrors() {

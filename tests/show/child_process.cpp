@@ -66,14 +66,19 @@ pid_t spawnChild(const std::vector<std::string>& argv, const EnvChanges& env,
     return pid;
 }
 
-int waitChild(pid_t pid) {
+int waitChildStatus(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) {
             return -1;
         }
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status;
+}
+
+int waitChild(pid_t pid) {
+    const int status = waitChildStatus(pid);
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::string readFile(const std::string& path) {

@@ -28,6 +28,9 @@ pid_t spawnChild(const std::vector<std::string>& argv, const EnvChanges& env,
 // Waits for the child; -1 when it died by a signal.
 int waitChild(pid_t pid);
 
+// Waits for the child; its wait status (WIFSIGNALED and the like apply).
+int waitChildStatus(pid_t pid);
+
 // Runs to the end in `workDir`-independent fashion, collecting its output.
 ChildResult runChild(const std::vector<std::string>& argv, const EnvChanges& env = {});
 

@@ -1,11 +1,15 @@
 // The host command line end to end, through a launcher whose table holds the
 // test programs: refusals write nothing, traces and snapshots are right.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -109,7 +113,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "ffmpeg is needed",
                 {{"PATH", "/nonexistent"},
                  {"DISPLAY", std::nullopt},
-                 {"WAYLAND_DISPLAY", std::nullopt}}}));
+                 {"WAYLAND_DISPLAY", std::nullopt}}},
+        // A recording ffmpeg could not make: refused before anything runs.
+        Refused{{"--trace", "@/t", "--record", "@/o.xyz", "bars"}, "video container", {}},
+        Refused{{"--trace", "@/t", "--record", "@/o", "bars"}, "video container", {}},
+        Refused{{"--trace", "@/t", "--record", "@/o.png", "bars"}, "video container", {}},
+        // Two outputs on one file.
+        Refused{{"--record", "@/o.mkv", "--trace", "@/o.mkv"}, "both write", {}},
+        Refused{{"--headless", "--trace", "@/a.ppm", "--snapshot", "5:@/a.ppm"}, "both write", {}},
+        Refused{{"--headless", "--trace", "@/t", "--snapshot", "5:@/s.png", "--snapshot",
+                 "9:@/./s.png"},
+                "both write",
+                {}},
+        // DOS holds 126 characters of command tail: " " and 126 more is one too many.
+        Refused{{"--headless", "--trace", "@/t", "text", std::string(126, 'a')},
+                "DOS holds at most 126",
+                {}},
+        Refused{{"--trace", "@/t", "text", std::string(60, 'a'), std::string(65, 'b')},
+                "DOS holds at most 126",
+                {}},
+        // Words that would break the line or drive the terminal are shown escaped.
+        Refused{{"--trace", "@/t", "--bogus\nshow: ok\x1b[2J"},
+                "unknown option '--bogus\\nshow: ok\\e[2J'",
+                {}},
+        Refused{{"--trace", "@/t", "--headless", "no\rsuch\x9b"},
+                "unknown program 'no\\rsuch\\x9b'",
+                {}}));
 
 TEST_F(HostCli, HelpPrintsUsage) {
     const ChildResult r = host({"--help"});
@@ -219,6 +248,88 @@ TEST_F(HostCli, KeyArrivesAtItsFrame) {
         const TraceLine& end = lines.at(static_cast<size_t>(std::stoi(frame)));
         EXPECT_TRUE(end.end);
         EXPECT_EQ(end.rest.substr(0, end.rest.find(' ')), std::string("exit=") + frame);
+    }
+}
+
+TEST_F(HostCli, TheProgramsTextReachesStandardOutputAsUtf8) {
+    const ChildResult r = host({"--headless", "text"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "text program \u2500\u2500\r\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(HostCli, ACommandTailOfExactly126CharactersRuns) {
+    const ChildResult r = host(
+        {"--headless", "--trace", path("t"), "--max-frames", "1", "text", std::string(125, 'a')});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST_F(HostCli, UnreachedSnapshotFramesFailTheRunAndAreNamed) {
+    const ChildResult r =
+        host({"--headless", "--max-frames", "10", "--snapshot", "5:" + path("a.png"), "--snapshot",
+              "30:" + path("c.png"), "--snapshot", "20:" + path("b.png"), "bars"});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(r.err, "show: snapshot frames 20, 30 never reached; the run ended after frame 10\n");
+    EXPECT_TRUE(std::filesystem::exists(path("a.png")));
+    EXPECT_FALSE(std::filesystem::exists(path("b.png")));
+}
+
+// Text that cannot reach standard output fails the run (exit 1), one line.
+TEST_F(HostCli, UnwritableStandardOutputFailsTheRun) {
+    const struct {
+        std::string shell;  // how standard output is set up for the host
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {">/dev/full", {"--headless", "text"}, "No space left on device"},
+        {">/dev/full", {"--help"}, "No space left on device"},
+        {">&-", {"--headless", "text"}, "it is closed"},
+        {">&-", {"--help"}, "it is closed"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$@\" " + c.shell, "sh",
+                                         TEST_HOST_PATH};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const ChildResult r = runChild(argv);
+        EXPECT_EQ(r.exitCode, 1) << c.shell << " " << c.args.back() << ": " << r.err;
+        EXPECT_NE(r.err.find("show: cannot write the standard output: " + c.message),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+    // A closed standard output does not become the next file opened.
+    const ChildResult r = runChild({"/bin/sh", "-c", "exec \"$@\" >&-", "sh", TEST_HOST_PATH,
+                                    "--headless", "--trace", path("t"), "text"});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(showtest::readFile(path("t")).find("text program"), std::string::npos);
+}
+
+// SIGINT and SIGTERM end a run by that signal (the shell's 130 and 143),
+// after the trace is written out to a whole line.
+TEST_F(HostCli, StopSignalsEndTheRunByTheSignalWithAWholeTrace) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::filesystem::remove(path("t"));
+        const pid_t pid = showtest::spawnChild(
+            {TEST_HOST_PATH, "--headless", "--trace", path("t"), "keywait"}, {}, "", path("err"));
+        // keywait runs until a key comes: wait until it is well under way.
+        while (showtest::readFile(path("t")).size() < 100000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        kill(pid, signal);
+        const int status = showtest::waitChildStatus(pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        const std::string trace = showtest::readFile(path("t"));
+        ASSERT_FALSE(trace.empty());
+        EXPECT_EQ(trace.back(), '\n');
+        const std::vector<TraceLine> lines = readTrace(path("t"));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            ASSERT_EQ(lines[i].frame, i + 1);
+            ASSERT_EQ(lines[i].rest.size(), 8u);
+        }
+        const std::string err = showtest::readFile(path("err"));
+        EXPECT_EQ(err, "show: stopped by " + std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                           " at frame " + std::to_string(lines.size()) + "\n");
     }
 }
 

@@ -1,11 +1,16 @@
 // The host command line, parsed in-process: which words are options, which
 // make the command tail, and what is refused.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "platform/host/host_options.h"
+#include "platform/host/output_paths.h"
 
 namespace {
 
@@ -94,7 +99,45 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--sequence", "a,,b"}, "comma-separated"},
                     BadCase{{"--sequence", "a,"}, "comma-separated"},
                     BadCase{{"--sequence", "a", "b"}, "exclude each other"},
-                    BadCase{{"--headless", "--record", "x.mp4"}, "exclude each other"}));
+                    BadCase{{"--headless", "--record", "x.mp4"}, "exclude each other"},
+                    BadCase{{"--record", "x.gif"}, "video container"},
+                    BadCase{{"--record", "x."}, "video container"},
+                    BadCase{{"--record", "dir.mp4/x"}, "video container"},
+                    BadCase{{"p", std::string(126, 'a')}, "the command tail is 127 characters"},
+                    BadCase{{"p", "a", std::string(124, 'b')}, "DOS holds at most 126"}));
+
+TEST(HostOptions, CommandTailUpToDosLimit) {
+    // A blank before each word: " " + 125 characters is exactly 126.
+    auto p = parse({"p", std::string(125, 'a')});
+    EXPECT_EQ(p.error, "");
+    p = parse({std::string(62, 'a'), std::string(62, 'b')}, false);
+    EXPECT_EQ(p.error, "");
+    EXPECT_EQ(pc::commandTailLength(p.options.tail), 126u);
+}
+
+TEST(HostOptions, RecordingsInTheKnownContainersAnyCase) {
+    for (const char* name : {"a.mp4", "b.MKV", "dir.x/c.webm", "d.ogv"}) {
+        EXPECT_EQ(parse({"--record", name}).error, "") << name;
+    }
+}
+
+// Outputs are told apart by the file they would land in, not by spelling.
+TEST(OutputPaths, SameFileHoweverNamed) {
+    const std::string dir = showtest::makeTempDir();
+    const std::string a = dir + "/a.png";
+    std::ofstream(a) << "x";
+    ASSERT_EQ(symlink(a.c_str(), (dir + "/link.png").c_str()), 0);
+    ASSERT_EQ(link(a.c_str(), (dir + "/hard.png").c_str()), 0);
+    ASSERT_EQ(mkdir((dir + "/sub").c_str(), 0755), 0);
+    EXPECT_TRUE(pc::sameOutputFile(a, dir + "/./a.png"));
+    EXPECT_TRUE(pc::sameOutputFile(a, dir + "/sub/../a.png"));
+    EXPECT_TRUE(pc::sameOutputFile(a, dir + "/link.png"));
+    EXPECT_TRUE(pc::sameOutputFile(a, dir + "/hard.png"));
+    EXPECT_TRUE(pc::sameOutputFile(dir + "/new.png", dir + "/sub/../new.png"));
+    EXPECT_FALSE(pc::sameOutputFile(a, dir + "/b.png"));
+    EXPECT_FALSE(pc::sameOutputFile(dir + "/new.png", dir + "/sub/new.png"));
+    showtest::removeTree(dir);
+}
 
 TEST(HostOptions, PositiveNumbers) {
     EXPECT_EQ(pc::parsePositive("1"), 1u);

@@ -1,13 +1,18 @@
 // Recording through ffmpeg: the file holds every frame at the display's rate
 // and shape, and an encoder that fails is a failed run.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "child_process.h"
 #include "test_programs.h"
@@ -64,6 +69,58 @@ TEST_F(Recording, HoldsEveryFrameAtSeventyHertzInFourByThree) {
     EXPECT_NEAR(rate(v.at("avg_frame_rate")), 25175000.0 / 359200.0, 0.001);
 }
 
+TEST_F(Recording, EveryAcceptedContainerIsMade) {
+    if (access("/usr/bin/ffprobe", X_OK) != 0) {
+        GTEST_SKIP() << "ffprobe is not installed";
+    }
+    for (const char* ext : {"mp4", "mkv", "webm", "mov", "avi", "m4v", "nut", "flv", "ts", "ogv"}) {
+        const std::string file = dir_ + "/out." + ext;
+        const ChildResult r =
+            runChild({TEST_HOST_PATH, "--record", file, "--max-frames", "3", "bars"});
+        EXPECT_EQ(r.exitCode, 0) << ext << ": " << r.err;
+        EXPECT_EQ(probeVideo(file)["nb_read_frames"], "3") << ext;
+    }
+}
+
+// A full disk: ffmpeg's failed writes end the run as a failure, in one line.
+TEST_F(Recording, ToAFullDiskFailsTheRun) {
+    for (const char* name : {"/out.mkv", "/out.mp4"}) {
+        const std::string file = dir_ + name;
+        ASSERT_EQ(symlink("/dev/full", file.c_str()), 0);
+        const ChildResult r = runChild({TEST_HOST_PATH, "--record", file, "bars"});
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_EQ(r.err.rfind("show: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("'" + file + "' is incomplete\n"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+}
+
+// Ended by a signal, the recording is still finished: every frame of the
+// trace is in the file, and the run ends by the signal.
+TEST_F(Recording, StoppedBySignalKeepsAFinishedFile) {
+    if (access("/usr/bin/ffprobe", X_OK) != 0) {
+        GTEST_SKIP() << "ffprobe is not installed";
+    }
+    const std::string file = dir_ + "/out.mkv";
+    const std::string trace = dir_ + "/t";
+    const pid_t pid = showtest::spawnChild(
+        {TEST_HOST_PATH, "--record", file, "--trace", trace, "keywait"}, {}, "", dir_ + "/err");
+    while (showtest::readFile(trace).size() < 4000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGTERM);
+    const int status = showtest::waitChildStatus(pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    const std::string lines = showtest::readFile(trace);
+    ASSERT_EQ(lines.back(), '\n');
+    const auto frames = static_cast<size_t>(std::count(lines.begin(), lines.end(), '\n'));
+    EXPECT_EQ(probeVideo(file)["nb_read_frames"], std::to_string(frames));
+    EXPECT_EQ(showtest::readFile(dir_ + "/err"),
+              "show: stopped by SIGTERM at frame " + std::to_string(frames) + "\n");
+}
+
 void writeScript(const std::string& path, const std::string& body) {
     std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
     chmod(path.c_str(), 0755);
@@ -87,6 +144,7 @@ TEST_P(FailingEncoder, FailsTheRun) {
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_NE(r.err.find("incomplete"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("recorded to"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(

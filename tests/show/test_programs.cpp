@@ -64,7 +64,8 @@ void runBars(pc::Machine& m) {
 
 void runText(pc::Machine& m) {
     m.biosSetVideoMode(0x03);
-    m.dosPrintString("text program\r\n$");
+    // Two box lines: the terminal gets them as UTF-8.
+    m.dosPrintString("text program \xC4\xC4\r\n$");
     for (uint64_t i = 0; i < kTextRetraces; ++i) {
         waitRetrace(m);
     }

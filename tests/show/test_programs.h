@@ -20,7 +20,8 @@ struct Rgb {
 };
 Rgb barColour(int bar);
 
-// text: text mode, prints a line, waits this many retraces, exit code 0.
+// text: text mode, prints a line ("text program" and two box lines), waits this many retraces, exit
+// code 0.
 inline constexpr uint64_t kTextRetraces = 20;
 
 void runBars(pc::Machine& machine);

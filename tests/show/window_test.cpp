@@ -124,4 +124,43 @@ TEST(Window, OpensShowsThePictureAndClosesAtTheFrameLimit) {
     showtest::removeTree(dir);
 }
 
+// A window run ends by SIGINT or SIGTERM as the other runs do (not as a
+// closed window), with its trace written out to a whole line.
+TEST(Window, StopSignalEndsTheRunByThatSignal) {
+    if (!exists("/usr/bin/Xvfb")) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    const std::string dir = showtest::makeTempDir();
+    PrivateXvfb xvfb;
+    ASSERT_TRUE(xvfb.start(dir)) << showtest::readFile(dir + "/xvfb.err");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::string trace = dir + "/trace";
+        const pid_t host = showtest::spawnChild({TEST_HOST_PATH, "--trace", trace, "keywait"},
+                                                {{"DISPLAY", xvfb.display()},
+                                                 {"WAYLAND_DISPLAY", std::nullopt},
+                                                 {"ASAN_OPTIONS", "detect_leaks=0"}},
+                                                dir + "/out", dir + "/err");
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        bool opened = false;
+        while (!opened && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(50ms);
+            opened = showtest::hasWindow(xvfb.display(), "show: keywait");
+        }
+        std::this_thread::sleep_for(200ms);
+        kill(host, signal);
+        const int status = showtest::waitChildStatus(host);
+        ASSERT_TRUE(opened) << "no window appeared: " << showtest::readFile(dir + "/err");
+        ASSERT_TRUE(WIFSIGNALED(status)) << status << " " << showtest::readFile(dir + "/err");
+        EXPECT_EQ(WTERMSIG(status), signal);
+        const std::string lines = showtest::readFile(trace);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), '\n');
+        const size_t frames = countLines(trace);
+        EXPECT_EQ(showtest::readFile(dir + "/err"),
+                  std::string("show: stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                      " at frame " + std::to_string(frames) + "\n");
+    }
+    showtest::removeTree(dir);
+}
+
 }  // namespace
