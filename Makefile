@@ -1,17 +1,23 @@
 # make show   set up, build and play the show in a window (or record it)
 # make check  set up, build, and run every test, also under ASan + UBSan
 # make bench  set up, build and measure speed and CPU use
+# make fuzz   set up, build the libFuzzer targets with clang and run each
+#             for FUZZ_SECONDS (60) seconds
 #
 # Set-up installs the Debian packages the build needs when some are missing:
 # directly as root, through sudo otherwise.
 
 PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev \
             zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth
+# What -fsanitize=fuzzer needs on Debian 12: clang and its runtime libraries.
+FUZZ_PACKAGES := clang libclang-rt-dev
 BUILD := build
 ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: show check bench setup build build-asan
+.PHONY: show check bench fuzz setup setup-fuzz build build-asan
 
 show: build
 	./$(BUILD)/show/show
@@ -23,9 +29,11 @@ check: build build-asan
 bench: build
 	bench/host_bench.sh $(BUILD)
 
-setup:
+# Installs the Debian packages $(1) that are missing: directly as root,
+# through sudo otherwise.
+define install-packages
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || missing="$$missing $$p"; \
 	done; \
 	if [ -z "$$missing" ]; then exit 0; fi; \
@@ -36,6 +44,13 @@ setup:
 	     echo "  apt-get update && apt-get install -y$$missing"; exit 1; fi; \
 	$$sudo apt-get update && \
 	$$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing
+endef
+
+setup:
+	$(call install-packages,$(PACKAGES))
+
+setup-fuzz:
+	$(call install-packages,$(PACKAGES) $(FUZZ_PACKAGES))
 
 build: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -44,3 +59,10 @@ build: setup
 build-asan: setup
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOW_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# The fuzzers are not part of `make check`: they run for a set time, not to
+# a verdict on fixed inputs (what they once found is a regular test).
+fuzz: setup-fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOW_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target host_options_fuzz png_input_fuzz
+	tests/fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

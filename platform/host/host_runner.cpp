@@ -64,15 +64,16 @@ class HostRun {
             say("cannot write the trace '" + *o.tracePath + "'");
             exitCode = signalled ? exitCode : 1;
         }
-        if (sinks_.snapshots && !signalled) {
+        // What the run left undone, unless it failed or was stopped anyway.
+        if (exitCode == 0 && sinks_.snapshots) {
             if (std::string missed = sinks_.snapshots->unreached(); !missed.empty()) {
                 say(missed);
-                exitCode = exitCode == 0 ? 1 : exitCode;
+                exitCode = 1;
             }
         }
-        if (!console_.failure().empty() && !signalled) {
+        if (exitCode == 0 && !console_.failure().empty()) {
             say(console_.failure());
-            exitCode = exitCode == 0 ? 1 : exitCode;
+            exitCode = 1;
         }
         return exitCode;
     }

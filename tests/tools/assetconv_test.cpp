@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "asset_error.h"
 #include "asset_rules.h"
 #include "indexed_png.h"
 #include "layouts.h"
@@ -124,6 +125,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BrokenCase>& param) {
         return std::string(param.param.name);
     });
+
+// Found by the PNG fuzzer: an indexed PNG whose header says 262144 x 25088
+// pixels (its chunks' CRCs right, its image data a few bytes) made the
+// converter allocate 6.5 GB before libpng could notice the data was short.
+TEST(Converter, RefusesAHeaderTooLargeForAnyPictureOfTheShow) {
+    static constexpr unsigned char kHugeHeader[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52"
+        "\x00\x04\x00\x00\x00\x00\x62\x00\x08\x03\x00\x00\x00\x13\x7a\xea"
+        "\x93\x00\x00\x00\x0c\x50\x4c\x54\x45\x00\x41\x00\x04\xff\x04\xff"
+        "\xff\x00\x00\x04\xf3\xc3\xbf\x88\xa2\x00\x00\x00\x12\x49\x44\x41"
+        "\x54\x78\x9c\x63\x60\x60\x64\x62\x66\x89\x50\x60";
+    const std::string path = tempPath("huge_header.png");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(kHugeHeader, 1, sizeof kHugeHeader - 1, file), sizeof kHugeHeader - 1);
+    std::fclose(file);
+    try {
+        (void)assetconv::readPng(path);
+        FAIL() << "the file was read";
+    } catch (const assetconv::AssetError& e) {
+        EXPECT_EQ(e.rule(), "readable PNG");
+        EXPECT_NE(std::string(e.what()).find("IHDR"), std::string::npos) << e.what();
+    }
+}
 
 TEST(Converter, AcceptsAPictureThatKeepsEveryRule) {
     const std::string path = tempPath("good.png");

@@ -20,6 +20,10 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// The show's pictures are at most 640 pixels a side; a larger header is a
+// broken file, and trusting it would allocate gigabytes for the pixels.
+constexpr png_uint_32 kLargestSide = 2048;
+
 struct ErrorSink {
     char message[256] = {};
 };
@@ -43,6 +47,7 @@ bool decode(std::FILE* file, PngFile* out, std::vector<png_bytep>* rows, ErrorSi
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
+    png_set_user_limits(png, kLargestSide, kLargestSide);
     png_init_io(png, file);
     png_read_info(png, info);
     out->width = static_cast<int>(png_get_image_width(png, info));
@@ -99,24 +104,28 @@ bool encode(std::FILE* file, const IndexedImage* image, std::vector<png_color>* 
 
 }  // namespace
 
+PngFile readPng(std::FILE* file) {
+    png_byte signature[8] = {};
+    if (std::fread(signature, 1, sizeof signature, file) != sizeof signature ||
+        png_sig_cmp(signature, 0, sizeof signature) != 0) {
+        throw AssetError("readable PNG", "not a PNG file");
+    }
+    std::rewind(file);
+    PngFile result;
+    std::vector<png_bytep> rows;
+    ErrorSink sink;
+    if (!decode(file, &result, &rows, &sink)) {
+        throw AssetError("readable PNG", std::string("libpng: ") + sink.message);
+    }
+    return result;
+}
+
 PngFile readPng(const std::string& path) {
     File file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         throw AssetError("readable PNG", "cannot open the file");
     }
-    png_byte signature[8] = {};
-    if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature ||
-        png_sig_cmp(signature, 0, sizeof signature) != 0) {
-        throw AssetError("readable PNG", "not a PNG file");
-    }
-    std::rewind(file.get());
-    PngFile result;
-    std::vector<png_bytep> rows;
-    ErrorSink sink;
-    if (!decode(file.get(), &result, &rows, &sink)) {
-        throw AssetError("readable PNG", std::string("libpng: ") + sink.message);
-    }
-    return result;
+    return readPng(file.get());
 }
 
 void writeIndexedPng(const std::string& path, const IndexedImage& image) {

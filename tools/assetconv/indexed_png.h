@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct PngFile {
 
 // Throws AssetError("readable PNG", ...) if the file cannot be read or decoded.
 PngFile readPng(const std::string& path);
+// The same from an open file, read from its start.
+PngFile readPng(std::FILE* file);
 
 // Writes an 8-bit indexed PNG; throws AssetError("writable PNG", ...) on failure.
 void writeIndexedPng(const std::string& path, const IndexedImage& image);
