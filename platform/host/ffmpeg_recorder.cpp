@@ -63,6 +63,14 @@ void FfmpegRecorder::start(int width, int height) {
     // ffmpeg's complaints go to a file that is already unlinked, so that
     // the host can report the last of them in its own one line.
     errors_ = open(errorDirectory(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (errors_ < 0) {
+        // A file system without O_TMPFILE: make one and unlink it at once.
+        std::string name = std::string(errorDirectory()) + "/show-ffmpeg-XXXXXX";
+        errors_ = mkostemp(name.data(), O_CLOEXEC);
+        if (errors_ >= 0) {
+            unlink(name.c_str());
+        }
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
