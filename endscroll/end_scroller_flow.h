@@ -18,6 +18,7 @@ void runAssembleIn(pc::Machine& m, EndScrollRecords& r);
 // One scroller frame's drawing into the draw page: the text into plane 2,
 // its shadow into plane 3.
 void drawScrollerFrame(pc::Machine& m, const EndScrollRecords& r);
+void drawScrollerFrame(pc::Machine& m, const EndScrollRecords& r, const EndTextLines& text);
 // scrollRow one row on; a full cell moves the window to the next line.
 void advanceScroll(EndScrollRecords& r);
 // 1728 frames of two retraces, until lineCount reaches 54.

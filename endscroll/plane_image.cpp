@@ -4,19 +4,15 @@
 
 namespace endscroll {
 
-namespace {
-
-bool bit0Clear(uint8_t pixel) {
+bool backgroundPlane0Bit(uint8_t pixel) {
     return (pixel & 0x01) == 0;
 }
-bool bit1Clear(uint8_t pixel) {
+bool backgroundPlane1Bit(uint8_t pixel) {
     return (pixel & 0x02) == 0;
 }
-bool notZero(uint8_t pixel) {
+bool fontInkBit(uint8_t pixel) {
     return pixel != 0;
 }
-
-}  // namespace
 
 void convertToPlaneImage(const kit::LinearPicture& picture, PixelTest test, PlaneImage& image) {
     for (size_t i = 0; i < image.size(); ++i) {
@@ -29,12 +25,12 @@ void convertToPlaneImage(const kit::LinearPicture& picture, PixelTest test, Plan
 }
 
 void buildBackgroundPlanes(EndScrollRecords& r) {
-    convertToPlaneImage(BackgroundPicture, &bit0Clear, r.BackgroundPlane0);
-    convertToPlaneImage(BackgroundPicture, &bit1Clear, r.BackgroundPlane1);
+    convertToPlaneImage(BackgroundPicture, &backgroundPlane0Bit, r.BackgroundPlane0);
+    convertToPlaneImage(BackgroundPicture, &backgroundPlane1Bit, r.BackgroundPlane1);
 }
 
 void buildFontPlane(EndScrollRecords& r) {
-    convertToPlaneImage(FontPicture, &notZero, r.FontPlane);
+    convertToPlaneImage(FontPicture, &fontInkBit, r.FontPlane);
 }
 
 }  // namespace endscroll

@@ -30,6 +30,16 @@ inline constexpr int cellRows = 32;
 inline constexpr uint16_t lastLineCount = 54;  // the scroller ends when lineCount reaches it
 inline constexpr int fadeSteps = 63;
 
+// Map Mask values: the planes' meanings on the screen. A pixel's colour is
+// p0 + 2 p1 + 4 p2 + 8 p3.
+inline constexpr uint8_t backgroundPlane0Mask = 0x01;  // inverse of the picture's bit 0
+inline constexpr uint8_t backgroundPlane1Mask = 0x02;  // inverse of the picture's bit 1
+inline constexpr uint8_t textPlaneMask = 0x04;         // the text's ink
+inline constexpr uint8_t shadowPlaneMask = 0x08;       // the text's shadow
+
+// The end text: 67 lines of 19 character codes, no separators.
+using EndTextLines = std::array<uint8_t, 1273>;
+
 // Background (planes 0 and 1) in two blues, text (plane 2) in light grey over
 // anything, its shadow (plane 3) a darker blue.
 constexpr kit::Palette24 scrollerPaletteAtLoad() {

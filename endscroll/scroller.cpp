@@ -1,4 +1,5 @@
 // The text scroller, the fade to black and the exit.
+#include "endscroll/assets.h"
 #include "endscroll/end_scroller_flow.h"
 #include "endscroll/endscroll.h"
 #include "endscroll/text_window.h"
@@ -21,11 +22,17 @@ void waitFrame(pc::Machine& m) {
 }  // namespace
 
 void drawScrollerFrame(pc::Machine& m, const EndScrollRecords& r) {
-    kit::vga::setMapMask(m, 0x04);
-    drawTextWindow(m, r, textDisplacement);
-    kit::vga::setMapMask(m, 0x08);
-    drawTextWindow(m, r, shadowDisplacement);
-    drawShadowAboveWindow(m, r);
+    drawScrollerFrame(m, r, EndText);
+}
+
+void drawScrollerFrame(pc::Machine& m, const EndScrollRecords& r, const EndTextLines& text) {
+    kit::vga::setMapMask(m, textPlaneMask);
+    drawTextWindow(m, r, textDisplacement, text);
+    kit::vga::setMapMask(m, shadowPlaneMask);
+    drawTextWindow(m, r, shadowDisplacement, text);
+    // The shadow's top rows, which the window leaves alone while scrollRow
+    // is 0 to 4, from the line above it: the shadow the screen should show.
+    drawShadowAboveWindow(m, r, text);
 }
 
 void advanceScroll(EndScrollRecords& r) {

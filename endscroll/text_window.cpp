@@ -11,12 +11,12 @@ constexpr uint8_t space = ' ';
 // Column `column` of window line `windowLine` (-1 for the line above the
 // window): EndText byte textOffset + 19 windowLine + column, or a space for
 // a line before or past the text.
-uint8_t textCode(const EndScrollRecords& r, int windowLine, int column) {
+uint8_t textCode(const EndScrollRecords& r, const EndTextLines& text, int windowLine, int column) {
     const int line = r.lineCount + windowLine;
     if (line < 0 || line >= textLines) {
         return space;
     }
-    return EndText[static_cast<size_t>(r.textOffset + textColumns * windowLine + column)];
+    return text[static_cast<size_t>(r.textOffset + textColumns * windowLine + column)];
 }
 
 // The window's top-left byte: one byte in from the page's left edge, moved
@@ -47,10 +47,15 @@ uint16_t glyphOffset(uint8_t code) {
 }
 
 void drawTextWindow(pc::Machine& m, const EndScrollRecords& r, uint16_t displacement) {
+    drawTextWindow(m, r, displacement, EndText);
+}
+
+void drawTextWindow(pc::Machine& m, const EndScrollRecords& r, uint16_t displacement,
+                    const EndTextLines& text) {
     const uint16_t origin = windowOrigin(r, displacement);
     for (int l = 0; l < windowLines; ++l) {
         for (int c = 0; c < textColumns; ++c) {
-            const uint8_t code = textCode(r, l, c);
+            const uint8_t code = textCode(r, text, l, c);
             const auto target =
                 static_cast<uint16_t>(origin + cellRowBytes * l + cellBytesAcross * c);
             copyCellRows(m, r.FontPlane, code, 0, target);
@@ -58,7 +63,7 @@ void drawTextWindow(pc::Machine& m, const EndScrollRecords& r, uint16_t displace
     }
 }
 
-void drawShadowAboveWindow(pc::Machine& m, const EndScrollRecords& r) {
+void drawShadowAboveWindow(pc::Machine& m, const EndScrollRecords& r, const EndTextLines& text) {
     // Row `row` of the line above lands on page row row - 27 - scrollRow.
     constexpr int shadowRows = 5;
     const int firstRow = cellRows - shadowRows + r.scrollRow;
@@ -67,7 +72,7 @@ void drawShadowAboveWindow(pc::Machine& m, const EndScrollRecords& r) {
     }
     const auto origin = static_cast<uint16_t>(windowOrigin(r, shadowDisplacement) - cellRowBytes);
     for (int c = 0; c < textColumns; ++c) {
-        const uint8_t code = textCode(r, -1, c);
+        const uint8_t code = textCode(r, text, -1, c);
         copyCellRows(m, r.FontPlane, code, firstRow,
                      static_cast<uint16_t>(origin + cellBytesAcross * c));
     }

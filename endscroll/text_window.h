@@ -41,11 +41,14 @@ uint16_t glyphOffset(uint8_t code);
 // EndText lines lineCount to lineCount + 7, moved up by scrollRow rows, at
 // pages.drawOffset + displacement. Lines past the end of EndText are blank.
 void drawTextWindow(pc::Machine& m, const EndScrollRecords& r, uint16_t displacement);
+// The same window from another text of EndText's layout.
+void drawTextWindow(pc::Machine& m, const EndScrollRecords& r, uint16_t displacement,
+                    const EndTextLines& text);
 
 // The bottom rows of the line above the window, where its shadow still
 // reaches the page's top rows (scrollRow 0 to 4); blank above line 0. The
 // window does not cover those rows, and without this they would keep what
 // the page held two frames before.
-void drawShadowAboveWindow(pc::Machine& m, const EndScrollRecords& r);
+void drawShadowAboveWindow(pc::Machine& m, const EndScrollRecords& r, const EndTextLines& text);
 
 }  // namespace endscroll
