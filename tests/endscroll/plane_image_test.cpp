@@ -34,7 +34,7 @@ TEST(PlaneImage, OnePixelLandsOnItsByteAndBit) {
         image.fill(0xA5);  // every byte is written, none kept
         convertToPlaneImage(*picture, &fontInkBit, image);
         for (size_t i = 0; i < image.size(); ++i) {
-            const uint8_t expected = i == c.byte ? static_cast<uint8_t>(1u << c.bit) : 0;
+            const auto expected = static_cast<uint8_t>(i == c.byte ? 1u << c.bit : 0u);
             ASSERT_EQ(image[i], expected) << "byte " << i;
         }
     }
