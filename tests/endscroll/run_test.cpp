@@ -191,7 +191,7 @@ TEST_F(EndScrollerRun, TextEntersFromTheBottomAndHasLeftTheTopAtTheEnd) {
     }
     EXPECT_GT(firstText, kFirstScrollerFrame + 2 * 26);
     EXPECT_LT(firstText, kFirstScrollerFrame + 2 * 40);
-    EXPECT_EQ(at(kFirstScrollerFrame + 2 * 800).textPixels > 0, true);
+    EXPECT_GT(at(kFirstScrollerFrame + 2 * 800).textPixels, 0);
     for (int r = kFirstFadeUpload - 2; r <= kTotalRetraces; ++r) {
         ASSERT_EQ(at(r).textPixels, 0) << "frame after " << r << " retraces";
     }
