@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mandel/assets/backdrop.h"
@@ -35,7 +36,13 @@ void runOnTestRecords(pc::Machine& m) {
 struct PartRun {
     MandelRecords records;
     pc::ProgramResult result;
-    std::string printed;  // what reached standard output
+    std::string printed;  // what DOS printed to standard output (the console)
+};
+
+// The host side of DOS's standard output, as the runner installs one.
+struct CapturedConsole : pc::ConsoleSink {
+    void text(std::string_view bytes) override { printed += bytes; }
+    std::string printed;
 };
 
 // Runs the part with `args`; `sink` (if any) watches the frames.
@@ -43,9 +50,11 @@ void runPart(pc::Machine& m, PartRun& run, const std::vector<std::string>& args,
              pc::FrameSink* sink = nullptr) {
     gRecords = &run.records;
     m.setSink(sink);
-    testing::internal::CaptureStdout();
+    CapturedConsole console;
+    m.setConsole(&console);
     run.result = pc::runProgram(m, "mandel", &runOnTestRecords, args);
-    run.printed = testing::internal::GetCapturedStdout();
+    run.printed = console.printed;
+    m.setConsole(nullptr);
     m.setSink(nullptr);
     gRecords = nullptr;
 }
