@@ -6,7 +6,7 @@
 # directly as root, through sudo otherwise.
 
 PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev \
-            zlib1g-dev libdeflate-dev libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth
+            zlib1g-dev libdeflate-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth
 BUILD := build
 ASAN_BUILD := build-asan
 JOBS ?= $(shell nproc)
