@@ -32,10 +32,20 @@ inline constexpr uint64_t serviceCall = 50;
 // a frame, so the cloud turns at a little over two passes a frame.
 inline constexpr uint64_t dotCloudDot = 90;
 
-// One step of the escape-time loop of the Mandelbrot (three 32-bit
-// multiplies, two shifts, the bound test), some 80 CPU clocks.
+// One step of the escape-time loop of the Mandelbrot: five 32-bit multiplies
+// (the two squares, z real times z imaginary, two products with the scale),
+// which on a 486 end early for operands this small (some 13 clocks each),
+// two shifts, the adds and the bound test: some 80 CPU clocks.
 inline constexpr uint64_t mandelIteration = 30;
-// The work around each sample (its two pixel stores are charged as accesses).
-inline constexpr uint64_t mandelSample = 20;
+// The work around each sample: its set-up and call, the bound test that ends
+// it (two more squares) and the steps of the two write positions; its two
+// stores are charged as accesses. It is set to some 400 CPU clocks, more
+// than that work alone, so that the bounce keeps a real-time pace of 15 to
+// 40 frames a second of emulated time: a frame at scale 116 takes 43,555
+// steps (15.5 frames a second), one at 261 only 11,982 (37.4), and a whole
+// bounce of 58 frames averages 25 frames a second, about 2.3 seconds. The
+// step cost alone could not do it: the steps of a frame vary 3.6 to 1 over
+// the bounce, the pace may only vary 2.7 to 1.
+inline constexpr uint64_t mandelSample = 155;
 
 }  // namespace pc::costs

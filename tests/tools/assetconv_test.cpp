@@ -118,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenCase{"size", "--size 320x400", "exact size"},
                       BrokenCase{"rgb", "--size 8x4", "indexed 8-bit"},
                       BrokenCase{"forbidden", "--forbid 254", "forbidden colour"},
+                      BrokenCase{"notallowed", "--allow 0 --allow 1", "allowed colours"},
                       BrokenCase{"bright", "--max-component 43", "maximum component"},
                       BrokenCase{"inexact", "", "6-bit palette"},
                       BrokenCase{"otherpalette", "--same-palette-as", "same palette"}),
@@ -128,8 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Converter, AcceptsAPictureThatKeepsEveryRule) {
     const std::string path = tempPath("good.png");
     assetconv::writeIndexedPng(path, smallPicture());
-    const RunResult r =
-        runConverter(path, "--size 8x4 --forbid 254 --max-component 43 --same-palette-as " + path);
+    std::string allowed;
+    for (int colour = 0; colour < 32; ++colour) {
+        allowed += " --allow " + std::to_string(colour);
+    }
+    const RunResult r = runConverter(
+        path, "--size 8x4 --forbid 254 --max-component 43 --same-palette-as " + path + allowed);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(r.output.empty()) << r.output;
 }

@@ -104,6 +104,28 @@ void checkForbidden(const IndexedImage& image, const Rules& rules) {
     }
 }
 
+void checkAllowed(const IndexedImage& image, const Rules& rules) {
+    if (rules.allowedColours.empty()) {
+        return;
+    }
+    const auto allowed = [&](uint8_t c) {
+        return std::find(rules.allowedColours.begin(), rules.allowedColours.end(), int{c}) !=
+               rules.allowedColours.end();
+    };
+    const auto first = std::find_if_not(image.pixels.begin(), image.pixels.end(), allowed);
+    if (first == image.pixels.end()) {
+        return;
+    }
+    const auto at = static_cast<size_t>(first - image.pixels.begin());
+    const auto count = std::count_if(image.pixels.begin(), image.pixels.end(),
+                                     [&](uint8_t c) { return !allowed(c); });
+    throw AssetError("allowed colours",
+                     std::to_string(count) + " pixels use colours outside the allowed set, the " +
+                         "first colour " + std::to_string(*first) + " at (" +
+                         std::to_string(at % static_cast<size_t>(image.width)) + ", " +
+                         std::to_string(at / static_cast<size_t>(image.width)) + ")");
+}
+
 void checkSamePalette(const IndexedImage& image, const Rules& rules) {
     if (!rules.samePaletteAs) {
         return;
@@ -138,6 +160,7 @@ void checkRules(const PngFile& png, const Rules& rules) {
     checkSize(png, rules);
     checkSixBit(png.image, rules);
     checkForbidden(png.image, rules);
+    checkAllowed(png.image, rules);
     checkSamePalette(png.image, rules);
 }
 

@@ -13,6 +13,7 @@ struct Rules {
     std::optional<int> width;                  // exact width in pixels
     std::optional<int> height;                 // exact height in pixels
     std::vector<int> forbiddenColours;         // indexes no pixel may use
+    std::vector<int> allowedColours;           // if any, the only indexes pixels may use
     std::optional<int> maxComponent;           // largest 6-bit palette value allowed
     std::optional<int> paletteEntries;         // most PLTE entries the program can hold
     std::optional<std::string> samePaletteAs;  // another PNG whose PLTE must be equal

@@ -57,6 +57,8 @@ void parseOne(const std::string& option, ArgReader& reader, Options& o) {
         parseSize(reader.value(option), o.rules);
     } else if (option == "--forbid") {
         o.rules.forbiddenColours.push_back(parseNumber(reader.value(option), option));
+    } else if (option == "--allow") {
+        o.rules.allowedColours.push_back(parseNumber(reader.value(option), option));
     } else if (option == "--max-component") {
         o.rules.maxComponent = parseNumber(reader.value(option), option);
     } else if (option == "--same-palette-as") {

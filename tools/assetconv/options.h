@@ -1,7 +1,7 @@
 // The converter's command line.
 //
 //   assetconv INPUT.png --header OUT.h --source OUT.cpp --namespace NS
-//             [--size WxH] [--forbid INDEX]... [--max-component N]
+//             [--size WxH] [--forbid INDEX]... [--allow INDEX]... [--max-component N]
 //             [--same-palette-as OTHER.png]
 //             [--pixels SYMBOL LAYOUT] [--palette SYMBOL [--palette-entries N]]
 //

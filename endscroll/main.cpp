@@ -1,0 +1,6 @@
+#include "endscroll/endscroll.h"
+#include "platform/host/host_main.h"
+
+int main(int argc, char** argv) {
+    return pc::runProgramMain(argc, argv, "endscroll", &endscroll::runEndScroller);
+}

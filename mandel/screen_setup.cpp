@@ -1,0 +1,36 @@
+// The chained 320x200 screen with the part's palette and its backdrop.
+#include <cstddef>
+#include <cstdint>
+
+#include "kit/palette.h"
+#include "mandel/assets/backdrop.h"
+#include "mandel/mandel.h"
+#include "mandel/mandel_palette.h"
+
+namespace mandel {
+
+namespace {
+
+constexpr uint8_t kChainedMode = 0x13;
+
+// Four pixels a store, little-endian: the leftmost in the low byte.
+uint32_t fourPixels(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+}  // namespace
+
+void initChainedMode(pc::Machine& m) {
+    m.biosSetVideoMode(kChainedMode);
+    kit::uploadPalette(m, MandelPalette);
+}
+
+void copyBackdrop(pc::Machine& m) {
+    // In mode 13h pixel (x, y) is byte 320y + x: the picture goes in as it is.
+    for (size_t at = 0; at < Backdrop.size(); at += 4) {
+        m.write32(static_cast<uint16_t>(at), fourPixels(&Backdrop[at]));
+    }
+}
+
+}  // namespace mandel
