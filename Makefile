@@ -8,7 +8,7 @@
 # directly as root, through sudo otherwise.
 
 PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev \
-            zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth
+            zlib1g-dev libdeflate-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth
 # What -fsanitize=fuzzer needs on Debian 12: clang and its runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-dev
 BUILD := build

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/vga_address_map.h"
+
 namespace pc {
 
 class CrtController {
@@ -33,6 +35,19 @@ class CrtController {
     uint8_t maxScanLine() const { return regs_[0x09] & 0x1F; }
     // bit 7: every scan line shown twice
     bool doubleScan() const { return (regs_[0x09] & 0x80) != 0; }
+    // CR0A Cursor Start
+    // bits 4-0: the cell's first scan line that shows the text cursor
+    uint8_t cursorStartLine() const { return regs_[vga::crtcCursorStart] & vga::cursorLineMask; }
+    // bit 5: no cursor
+    bool cursorDisabled() const { return (regs_[vga::crtcCursorStart] & vga::cursorDisable) != 0; }
+    // CR0B Cursor End, bits 4-0: its last scan line
+    uint8_t cursorEndLine() const { return regs_[vga::crtcCursorEnd] & vga::cursorLineMask; }
+    // CR0E/CR0F Cursor Location High/Low: the character clock count of the
+    // cell that shows the cursor
+    uint16_t cursorLocation() const {
+        return static_cast<uint16_t>(regs_[vga::crtcCursorLocationHigh] << 8 |
+                                     regs_[vga::crtcCursorLocationLow]);
+    }
     // CR0C/CR0D Start Address High/Low, in character clock counts
     uint16_t startAddress() const { return static_cast<uint16_t>(regs_[0x0C] << 8 | regs_[0x0D]); }
     // CR11 Vertical Retrace End, bit 7: CR00-CR07 write protect

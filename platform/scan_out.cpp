@@ -20,11 +20,14 @@
 // - text (AR10 bit 0 clear): plane 0 is the character, plane 1 the
 //   attribute, plane 2 the font (32 bytes a character), cells 9 dots wide
 //   (8 when SR01 bit 0 is set), colours through the same attribute path.
+//   The cell whose count is the cursor location (CR0E/0F) shows the cursor
+//   on its scan lines CR0A to CR0B (bits 4-0; none when the start is past
+//   the end, or CR0A bit 5 is set): the whole cell in its foreground colour.
 // SR01 bit 3 halves the dot clock: every dot is shown twice (mode 0Dh).
 //
 // Nothing here knows a mode number: a program that reprograms registers gets
 // what a VGA would show. Two shortcuts keep it cheap without changing a dot:
-// a line whose inputs (adapter state, row counters, blink phase) are the
+// a line whose inputs (adapter state, row counters, blink phases) are the
 // same as when it was last drawn is left as it is, and a graphics line that
 // repeats the previous row with nothing changed in between is copied, which
 // halves the work of the double-scanned 200-line modes.
@@ -151,7 +154,8 @@ void ScanOut::scanLine(const Adapter& adapter, int line) {
     const size_t stride = static_cast<size_t>(width_) * 3;
     uint8_t* out = pixels_.data() + stride * static_cast<size_t>(line);
     const bool graphics = adapter.attribute().graphics();
-    const LineKey key{adapter.changes(), rowStart_, rowScan_, blinkHidden(), width_};
+    const int cursor = graphics ? -1 : cursorCell(adapter);
+    const LineKey key{adapter.changes(), rowStart_, rowScan_, blinkHidden(), cursor, width_};
     auto& drawn = drawnFrom_[static_cast<size_t>(line)];
     if (drawn == key) {
         // Already what it would show.
@@ -161,7 +165,7 @@ void ScanOut::scanLine(const Adapter& adapter, int line) {
     } else {
         Rgb8 next{};
         std::memcpy(next.data(), out + stride, next.size());
-        drawLine(adapter, out);
+        drawLine(adapter, cursor, out);
         std::memcpy(out + stride, next.data(), next.size());
     }
     drawn = key;
@@ -176,6 +180,31 @@ void ScanOut::scanLine(const Adapter& adapter, int line) {
 bool ScanOut::blinkHidden() const {
     // Blinking characters show for 16 frames and hide for 16 (vsync / 32).
     return ((frameNumber_ - 1) / 16) % 2 == 1;
+}
+
+bool ScanOut::cursorBlinkOn() const {
+    // The cursor shows for 8 frames and hides for 8 (vsync / 16), from the
+    // same count as the characters: it is on whenever they are shown, and
+    // toggles once more in between.
+    return ((frameNumber_ - 1) / 8) % 2 == 0;
+}
+
+int ScanOut::textCells(const Adapter& adapter) const {
+    const int cellDots = adapter.sequencer().eightDotClock() ? 8 : 9;
+    const int dotWidth = adapter.sequencer().halfDotClock() ? 2 : 1;
+    return std::min(adapter.crtc().displayedChars(), width_ / (cellDots * dotWidth));
+}
+
+int ScanOut::cursorCell(const Adapter& adapter) const {
+    const auto& crtc = adapter.crtc();
+    if (crtc.cursorDisabled() || !cursorBlinkOn() || rowScan_ < crtc.cursorStartLine() ||
+        rowScan_ > crtc.cursorEndLine()) {
+        return -1;
+    }
+    // The count runs on from the row start (and wraps at 16 bits, as the
+    // CRTC's address counter does).
+    const auto cell = static_cast<uint16_t>(crtc.cursorLocation() - rowStart_);
+    return cell < textCells(adapter) ? cell : -1;
 }
 
 void ScanOut::advanceRow(const CrtController& crtc) {
@@ -214,7 +243,7 @@ void ScanOut::buildAttributeTable(const Adapter& adapter) {
     }
 }
 
-void ScanOut::drawLine(const Adapter& adapter, uint8_t* out) {
+void ScanOut::drawLine(const Adapter& adapter, int cursorCell, uint8_t* out) {
     refreshDacTable(adapter.dac());
     const auto& attr = adapter.attribute();
     int dots = 0;
@@ -226,7 +255,7 @@ void ScanOut::drawLine(const Adapter& adapter, uint8_t* out) {
         dots = width_;
     } else if (!attr.graphics()) {
         buildAttributeTable(adapter);
-        dots = drawText(adapter, out);
+        dots = drawText(adapter, cursorCell, out);
     } else if (attr.eightBitColour()) {
         dots = draw256(adapter, out);
     } else {
@@ -332,14 +361,14 @@ int ScanOut::drawPlanar(const Adapter& adapter, uint8_t* out) const {
     });
 }
 
-int ScanOut::drawText(const Adapter& adapter, uint8_t* out) const {
+int ScanOut::drawText(const Adapter& adapter, int cursorCell, uint8_t* out) const {
     const auto& crtc = adapter.crtc();
     const auto& seq = adapter.sequencer();
     const auto& attr = adapter.attribute();
     const uint32_t* words = adapter.memory().words();
     const int cellDots = seq.eightDotClock() ? 8 : 9;
     const int dotWidth = seq.halfDotClock() ? 2 : 1;
-    const int cells = std::min(crtc.displayedChars(), width_ / (cellDots * dotWidth));
+    const int cells = textCells(adapter);
     const bool hidden = attr.blink() && blinkHidden();
     const bool blink = attr.blink();
     const bool lineGraphics = attr.lineGraphics();
@@ -359,6 +388,7 @@ int ScanOut::drawText(const Adapter& adapter, uint8_t* out) const {
         const bool repeatC0 = lineGraphics;
         const uint16_t mapA = fontA;
         const uint16_t mapB = fontB;
+        const int cursorAt = cursorCell;
         uint16_t count = rowStart;
         uint8_t* p = out;
         for (int c = 0; c < n; ++c, count = static_cast<uint16_t>(count + 1)) {
@@ -366,14 +396,18 @@ int ScanOut::drawText(const Adapter& adapter, uint8_t* out) const {
             const uint32_t ch = w & 0xFF;
             const uint32_t at = (w >> 8) & 0xFF;
             const uint16_t font = (at & 0x08) != 0 ? mapA : mapB;
-            const uint32_t glyph = (mem[static_cast<uint16_t>(font + ch * 32)] >> 16) & 0xFF;
+            uint32_t glyph = (mem[static_cast<uint16_t>(font + ch * 32)] >> 16) & 0xFF;
             uint32_t fg = at & 0x0F;
             uint32_t bg = at >> 4;
+            const bool cursor = c == cursorAt;
             if (blinking) {
                 bg &= 0x07;
-                if ((at & 0x80) != 0 && hide) {
+                if ((at & 0x80) != 0 && hide && !cursor) {
                     fg = bg;
                 }
+            }
+            if (cursor) {
+                glyph = 0xFF;
             }
             const Rgb8& fgRgb = lut[fg];
             const Rgb8& bgRgb = lut[bg];
@@ -385,7 +419,8 @@ int ScanOut::drawText(const Adapter& adapter, uint8_t* out) const {
                 }
             }
             if (cell == 9) {
-                const bool repeat = repeatC0 && ch >= 0xC0 && ch <= 0xDF && (glyph & 1) != 0;
+                const bool repeat =
+                    cursor || (repeatC0 && ch >= 0xC0 && ch <= 0xDF && (glyph & 1) != 0);
                 p = putDots(p, repeat ? fgRgb : bgRgb, dw);
             }
         }

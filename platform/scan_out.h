@@ -25,13 +25,16 @@ class ScanOut {
 
   private:
     void refreshDacTable(const Dac& dac);
-    void drawLine(const Adapter& adapter, uint8_t* out);
+    void drawLine(const Adapter& adapter, int cursorCell, uint8_t* out);
     int draw256(const Adapter& adapter, uint8_t* out) const;
     int drawPlanar(const Adapter& adapter, uint8_t* out) const;
-    int drawText(const Adapter& adapter, uint8_t* out) const;
+    int drawText(const Adapter& adapter, int cursorCell, uint8_t* out) const;
+    int textCells(const Adapter& adapter) const;
+    int cursorCell(const Adapter& adapter) const;
     void buildAttributeTable(const Adapter& adapter);
     void advanceRow(const CrtController& crtc);
     bool blinkHidden() const;
+    bool cursorBlinkOn() const;
 
     // Frame picture, with a few bytes of slack for 8-byte pixel stores.
     std::vector<uint8_t> pixels_;
@@ -60,13 +63,15 @@ class ScanOut {
     int lastLine_ = -1;
 
     // What each line of the picture was drawn from. With nothing changed
-    // on the adapter since, the same row counters and the same blink phase,
-    // the line already holds what it would show, and is left alone.
+    // on the adapter since, the same row counters, the same blink phase and
+    // the cursor on the same cell or on none, the line already holds what it
+    // would show, and is left alone.
     struct LineKey {
         uint64_t changes = ~uint64_t{0};
         uint16_t rowStart = 0;
         uint8_t rowScan = 0;
         bool blinkHidden = false;
+        int cursorCell = -1;
         int width = 0;
         bool operator==(const LineKey&) const = default;
     };

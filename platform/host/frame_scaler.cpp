@@ -1,5 +1,6 @@
 #include "platform/host/frame_scaler.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -70,37 +71,121 @@ void packRow(const uint8_t* in, size_t width, const Surface32& s, uint8_t* out) 
 
 }  // namespace
 
-void scaleNearestInto(const uint8_t* src, int srcWidth, int srcHeight, const Surface32& surface,
-                      const Area& area) {
-    const auto aw = static_cast<size_t>(area.width);
-    const auto ah = static_cast<size_t>(area.height);
-    const auto sw = static_cast<size_t>(srcWidth);
-    const auto sh = static_cast<size_t>(srcHeight);
-    // Each destination pixel takes the source pixel its centre falls in.
-    std::vector<uint32_t> column(aw);
-    for (size_t x = 0; x < aw; ++x) {
-        column[x] = static_cast<uint32_t>((2 * x + 1) * sw / (2 * aw));
+namespace {
+
+int64_t floorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+}  // namespace
+
+int sharpPrescale(int source, int destination) {
+    return std::max(1, destination / source);
+}
+
+std::vector<ScaleTap> sharpTaps(int source, int destination) {
+    const int64_t k = sharpPrescale(source, destination);
+    const int64_t enlarged = source * k;
+    const int64_t d2 = 2 * static_cast<int64_t>(destination);
+    std::vector<ScaleTap> taps(static_cast<size_t>(destination));
+    for (int64_t d = 0; d < destination; ++d) {
+        // The centre of destination pixel d in the enlarged picture, in
+        // 1/256 of its pixels: (d + 1/2) * enlarged / destination - 1/2.
+        const int64_t pos = floorDiv(((2 * d + 1) * enlarged - destination) * 256, d2);
+        const int64_t i = floorDiv(pos, 256);
+        ScaleTap& t = taps[static_cast<size_t>(d)];
+        if (i < 0) {
+            continue;  // before the first centre: the first pixel alone
+        }
+        if (i >= enlarged - 1) {
+            t.first = t.second = static_cast<uint32_t>(source - 1);
+            continue;
+        }
+        t.first = static_cast<uint32_t>(i / k);
+        t.second = static_cast<uint32_t>((i + 1) / k);
+        t.weight = static_cast<uint32_t>(pos - i * 256);
+        if (t.first == t.second || t.weight == 0) {
+            // Inside one enlarged source pixel: no blend.
+            t.second = t.first;
+            t.weight = 0;
+        }
     }
-    std::vector<uint8_t> packed(sw * 4);
-    size_t lastRow = sh;  // none yet
-    for (size_t y = 0; y < ah; ++y) {
-        const size_t row = (2 * y + 1) * sh / (2 * ah);
+    return taps;
+}
+
+namespace {
+
+void blend(const uint8_t* a, const uint8_t* b, uint32_t weight, size_t bytes, uint8_t* out) {
+    const uint32_t keep = 256 - weight;
+    for (size_t i = 0; i < bytes; ++i) {
+        out[i] = static_cast<uint8_t>((a[i] * keep + b[i] * weight + 128) >> 8);
+    }
+}
+
+}  // namespace
+
+const uint8_t* SharpScaler::scaledRow(const uint8_t* src, uint32_t row) {
+    const auto sw = static_cast<size_t>(srcWidth_);
+    const uint8_t* in = src + row * sw * 3;
+    if (sameColumns_) {
+        return in;
+    }
+    const size_t slot = row & 1;
+    std::vector<uint8_t>& out = scaled_[slot];
+    if (scaledFrom_[slot] != row) {
+        scaledFrom_[slot] = row;
+        uint8_t* p = out.data();
+        for (const ScaleTap& t : columns_) {
+            const uint8_t* a = in + t.first * 3;
+            if (t.weight == 0) {
+                std::memcpy(p, a, 3);
+            } else {
+                blend(a, in + t.second * 3, t.weight, 3, p);
+            }
+            p += 3;
+        }
+    }
+    return out.data();
+}
+
+void SharpScaler::scaleInto(const uint8_t* src, int srcWidth, int srcHeight,
+                            const Surface32& surface, const Area& area) {
+    if (srcWidth != srcWidth_ || area.width != areaWidth_) {
+        srcWidth_ = srcWidth;
+        areaWidth_ = area.width;
+        columns_ = sharpTaps(srcWidth, area.width);
+        sameColumns_ = srcWidth == area.width;
+        const size_t bytes = static_cast<size_t>(area.width) * 3;
+        for (auto& row : scaled_) {
+            row.resize(bytes);
+        }
+        blended_.resize(bytes);
+    }
+    if (srcHeight != srcHeight_ || area.height != areaHeight_) {
+        srcHeight_ = srcHeight;
+        areaHeight_ = area.height;
+        rows_ = sharpTaps(srcHeight, area.height);
+    }
+    // A new picture: nothing scaled yet.
+    scaledFrom_[0] = scaledFrom_[1] = -1;
+    const auto aw = static_cast<size_t>(area.width);
+    for (size_t y = 0; y < rows_.size(); ++y) {
+        const ScaleTap& t = rows_[y];
         uint8_t* out = surface.pixels + (static_cast<size_t>(area.y) + y) * surface.pitch +
                        static_cast<size_t>(area.x) * 4;
-        if (row == lastRow) {
+        if (y > 0 && t == rows_[y - 1]) {
             std::memcpy(out, out - surface.pitch, aw * 4);
             continue;
         }
-        lastRow = row;
-        if (aw == sw) {
-            // Same width: no columns to pick, the packed row is the output.
-            packRow(src + row * sw * 3, sw, surface, out);
+        const uint8_t* a = scaledRow(src, t.first);
+        if (t.weight == 0) {
+            packRow(a, aw, surface, out);
             continue;
         }
-        packRow(src + row * sw * 3, sw, surface, packed.data());
-        for (size_t x = 0; x < aw; ++x) {
-            std::memcpy(out + 4 * x, &packed[4 * column[x]], 4);
-        }
+        const uint8_t* b = scaledRow(src, t.second);
+        blend(a, b, t.weight, aw * 3, blended_.data());
+        packRow(blended_.data(), aw, surface, out);
     }
 }
 

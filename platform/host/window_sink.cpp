@@ -2,6 +2,7 @@
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,8 @@
 #include "platform/host/bios_keys.h"
 #include "platform/host/frame_pacer.h"
 #include "platform/host/frame_scaler.h"
+#include "platform/host/window_geometry.h"
+#include "platform/host/x11_watch.h"
 
 namespace pc {
 
@@ -18,12 +21,18 @@ namespace pc {
 // renderer that scales on the GPU, or, where the only "acceleration" is a
 // software rasteriser (Xvfb, a VM), our own scaling straight into the
 // window's framebuffer, which costs a fraction of the rasteriser's time.
+// Both scale "sharp bilinear" (frame_scaler.h).
 struct WindowSink::Sdl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;  // null: draw into the window surface
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;    // the frame as it is
     int textureWidth = 0;
     int textureHeight = 0;
+    SDL_Texture* enlarged = nullptr;  // the frame times whole factors
+    int enlargedWidth = 0;
+    int enlargedHeight = 0;
+    SharpScaler scaler;  // the framebuffer's
+    std::unique_ptr<X11Watch> x11;
     std::string title;
     FramePacer pacer;
     // The picture on screen, so that an unchanged frame is not drawn again.
@@ -32,14 +41,42 @@ struct WindowSink::Sdl {
     int shownHeight = 0;
     bool redraw = true;  // exposed or resized since the last drawing
 
+    // The mouse pointer: where it was last seen over the window, and when
+    // it last moved.
+    bool pointerInWindow = false;
+    int pointerX = 0;
+    int pointerY = 0;
+    uint64_t pointerMovedAt = 0;
+    bool pointerMoved = true;  // since the last frame
+    bool pointerIsHidden = false;
+
+    SDL_Texture* enlargedFrame(int width, int height);
+    void notePointer(const SDL_WindowEvent& event);
+    void showOrHidePointer(uint64_t frameNumber);
+
     ~Sdl() {
+        if (x11 && x11->connectionLost()) {
+            // The display is gone and with it the window; SDL's teardown would
+            // wait for its answers for ever. The process ends next.
+            return;
+        }
         destroyRenderer();
         if (window != nullptr) {
             SDL_DestroyWindow(window);
         }
+        if (x11) {
+            // Errors that destroying a window already gone brings, before SDL
+            // puts Xlib's exiting handler back.
+            x11->sync();
+        }
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        x11.reset();
     }
     void destroyRenderer() {
+        if (enlarged != nullptr) {
+            SDL_DestroyTexture(enlarged);
+            enlarged = nullptr;
+        }
         if (texture != nullptr) {
             SDL_DestroyTexture(texture);
             texture = nullptr;
@@ -121,23 +158,19 @@ bool isSoftwareRasteriser(SDL_Renderer* renderer) {
     return false;
 }
 
-SDL_Window* createWindow(int width, int height) {
-    return SDL_CreateWindow("show", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+SDL_Window* createWindow(Size size) {
+    return SDL_CreateWindow("show", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                            size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-// The largest 4:3 area that fits the output, centred: a 640x400 or 720x400
-// frame fills a 4:3 screen on a VGA monitor, so pixels are not square.
-Area fitFourByThree(int w, int h) {
-    Area r{0, 0, w, h};
-    if (w * 3 > h * 4) {
-        r.width = h * 4 / 3;
-        r.x = (w - r.width) / 2;
-    } else {
-        r.height = w * 3 / 4;
-        r.y = (h - r.height) / 2;
+// The watch over the window's X connection, where SDL runs on X11.
+std::unique_ptr<X11Watch> watchX11(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return nullptr;
     }
-    return r;
+    return std::make_unique<X11Watch>(info.info.x11.display);
 }
 
 bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
@@ -161,13 +194,15 @@ std::unique_ptr<WindowSink> WindowSink::open(std::string& error) {
         return nullptr;
     }
     auto sdl = std::make_unique<Sdl>();
-    // 640x480: 4:3, and as wide as a graphics frame, which keeps drawing
-    // cheap where the CPU has to scale; resizable and fullscreen for more.
-    const int width = 640;
-    const int height = 480;
+    // 4:3, a whole multiple of a graphics frame's width, and room to spare
+    // on the desktop; resizable and fullscreen for more.
+    SDL_DisplayMode desktop{};
+    const Size size = SDL_GetDesktopDisplayMode(0, &desktop) == 0
+                          ? windowSizeFor(desktop.w, desktop.h)
+                          : windowSizeFor(0, 0);
     // The framebuffer path must be plain shared memory, not another renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    sdl->window = createWindow(width, height);
+    sdl->window = createWindow(size);
     if (sdl->window == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -178,13 +213,14 @@ std::unique_ptr<WindowSink> WindowSink::open(std::string& error) {
         // A window that held a GL context is best not reused for plain drawing.
         sdl->destroyRenderer();
         SDL_DestroyWindow(sdl->window);
-        sdl->window = createWindow(width, height);
+        sdl->window = createWindow(size);
         if (sdl->window == nullptr) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return nullptr;
         }
     }
     SDL_SetWindowMinimumSize(sdl->window, 320, 240);
+    sdl->x11 = watchX11(sdl->window);
     return std::unique_ptr<WindowSink>(new WindowSink(std::move(sdl)));
 }
 
@@ -222,6 +258,12 @@ void WindowSink::frame(const Machine& machine, const Frame& frame) {
         s.redraw = false;
     }
     pollEvents();
+    s.showOrHidePointer(frame.number);
+    if (s.x11) {
+        if (std::string why = s.x11->trouble(); !why.empty()) {
+            throw StopRun{1, why};
+        }
+    }
 }
 
 void WindowSink::presentWithRenderer(const Frame& frame) {
@@ -235,20 +277,53 @@ void WindowSink::presentWithRenderer(const Frame& frame) {
         if (s.texture == nullptr) {
             throw StopRun{1, std::string("cannot show the picture: ") + SDL_GetError()};
         }
-        SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
         s.textureWidth = frame.width;
         s.textureHeight = frame.height;
     }
     SDL_UpdateTexture(s.texture, nullptr, frame.rgb, frame.width * 3);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
     const Area a = fitFourByThree(w, h);
+    // Sharp bilinear: enlarged by whole factors with nearest neighbour into
+    // a target texture, then filtered linearly to the picture's size.
+    SDL_Texture* picture = s.enlargedFrame(frame.width * sharpPrescale(frame.width, a.width),
+                                           frame.height * sharpPrescale(frame.height, a.height));
+    SDL_SetTextureScaleMode(s.texture,
+                            picture == s.texture ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
     const SDL_Rect rect{a.x, a.y, a.width, a.height};
-    SDL_RenderCopy(s.renderer, s.texture, nullptr, &rect);
+    SDL_RenderCopy(s.renderer, picture, nullptr, &rect);
     SDL_RenderPresent(s.renderer);
+}
+
+SDL_Texture* WindowSink::Sdl::enlargedFrame(int width, int height) {
+    Sdl& s = *this;
+    if ((width == s.textureWidth && height == s.textureHeight) ||
+        SDL_RenderTargetSupported(s.renderer) != SDL_TRUE) {
+        return s.texture;
+    }
+    if (s.enlarged == nullptr || s.enlargedWidth != width || s.enlargedHeight != height) {
+        if (s.enlarged != nullptr) {
+            SDL_DestroyTexture(s.enlarged);
+        }
+        s.enlarged = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, width, height);
+        s.enlargedWidth = width;
+        s.enlargedHeight = height;
+        if (s.enlarged == nullptr) {
+            return s.texture;  // too large for the GPU: plain linear filtering
+        }
+        SDL_SetTextureScaleMode(s.enlarged, SDL_ScaleModeLinear);
+    }
+    SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
+    if (SDL_SetRenderTarget(s.renderer, s.enlarged) != 0) {
+        return s.texture;
+    }
+    SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    return s.enlarged;
 }
 
 void WindowSink::presentOnSurface(const Frame& frame) {
@@ -270,7 +345,7 @@ void WindowSink::presentOnSurface(const Frame& frame) {
                                f->Rshift,
                                f->Gshift,
                                f->Bshift};
-        scaleNearestInto(frame.rgb, frame.width, frame.height, target, a);
+        s.scaler.scaleInto(frame.rgb, frame.width, frame.height, target, a);
         SDL_UnlockSurface(surface);
     } else {
         // Unusual pixel formats: SDL's own (slower) scaling blit.
@@ -295,6 +370,14 @@ void WindowSink::pollEvents() {
         if (event.type == SDL_WINDOWEVENT) {
             // Resizes, exposures and the like: draw the picture anew.
             sdl_->redraw = true;
+            sdl_->notePointer(event.window);
+            continue;
+        }
+        if (event.type == SDL_MOUSEMOTION) {
+            sdl_->pointerInWindow = true;
+            sdl_->pointerX = event.motion.x;
+            sdl_->pointerY = event.motion.y;
+            sdl_->pointerMoved = true;
             continue;
         }
         if (event.type != SDL_KEYDOWN) {
@@ -305,6 +388,7 @@ void WindowSink::pollEvents() {
             if (key.repeat == 0) {
                 const bool full = (SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
                 SDL_SetWindowFullscreen(sdl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                sdl_->pointerMoved = true;  // shown until it rests again
             }
             continue;
         }
@@ -322,6 +406,36 @@ void WindowSink::pollEvents() {
         if (word) {
             pendingKeys_.push_back(*word);
         }
+    }
+}
+
+void WindowSink::Sdl::notePointer(const SDL_WindowEvent& event) {
+    Sdl& s = *this;
+    if (event.event == SDL_WINDOWEVENT_LEAVE) {
+        s.pointerInWindow = false;
+    } else if (event.event == SDL_WINDOWEVENT_ENTER) {
+        s.pointerInWindow = true;
+        SDL_GetMouseState(&s.pointerX, &s.pointerY);
+        s.pointerMoved = true;
+    }
+}
+
+void WindowSink::Sdl::showOrHidePointer(uint64_t frameNumber) {
+    Sdl& s = *this;
+    if (s.pointerMoved) {
+        s.pointerMoved = false;
+        s.pointerMovedAt = frameNumber;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(s.window, &w, &h);  // in the pointer's units
+    const bool fullscreen = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0;
+    const bool hide =
+        s.pointerInWindow && pointerHidden(fullscreen, fitFourByThree(w, h), s.pointerX, s.pointerY,
+                                           frameNumber - s.pointerMovedAt);
+    if (hide != s.pointerIsHidden) {
+        s.pointerIsHidden = hide;
+        SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
     }
 }
 

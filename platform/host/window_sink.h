@@ -24,7 +24,8 @@ class WindowSink : public FrameSink {
     void frameStarting(Machine& machine, uint64_t number) override;
     // Waits (sleeping) for the frame's time, shows it, and reads the window's
     // events. Throws StopRun (exit 0) when the window is closed, or, on the
-    // closing screen, when a key is pressed.
+    // closing screen, when a key is pressed; StopRun (exit 1) when the
+    // window is lost (destroyed from outside, its X connection broken).
     void frame(const Machine& machine, const Frame& frame) override;
     // After the last program: keys end the run instead of reaching a program.
     void showClosingScreen() { closing_ = true; }

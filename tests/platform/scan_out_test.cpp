@@ -220,6 +220,200 @@ TEST(ScanOut, BlinkingCellsHideTheirForegroundEvery16Frames) {
     EXPECT_EQ(hidden, 32);
 }
 
+// ---- The text cursor
+
+namespace vga = pc::vga;
+
+constexpr int cellWidth = 9;
+constexpr int cellHeight = 16;
+
+void setCrtc(pc::Machine& m, uint8_t index, uint8_t value) {
+    writeIndexed(m, vga::crtcIndexPort, index, value);
+}
+
+void setCursorLocation(pc::Machine& m, uint16_t location) {
+    setCrtc(m, vga::crtcCursorLocationHigh, static_cast<uint8_t>(location >> 8));
+    setCrtc(m, vga::crtcCursorLocationLow, static_cast<uint8_t>(location));
+}
+
+bool cursorPhaseOn(uint64_t frameNumber) {
+    return ((frameNumber - 1) / 8) % 2 == 0;
+}
+
+// The next frame in which the cursor's blink is in its "on" half.
+CapturedFrame nextCursorOnFrame(pc::Machine& m) {
+    CapturedFrame f = nextFrame(m);
+    while (!cursorPhaseOn(f.number)) {
+        f = nextFrame(m);
+    }
+    return f;
+}
+
+// The same screen with the cursor turned off by CR0A bit 5 (and then the
+// cursor start put back as it was).
+CapturedFrame withoutCursor(pc::Machine& m) {
+    const uint8_t start = pctest::readIndexed(m, vga::crtcIndexPort, vga::crtcCursorStart);
+    setCrtc(m, vga::crtcCursorStart, start | vga::cursorDisable);
+    CapturedFrame f = nextCursorOnFrame(m);
+    setCrtc(m, vga::crtcCursorStart, start);
+    return f;
+}
+
+struct Dot {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Dot&) const = default;
+};
+
+std::vector<Dot> dotsThatDiffer(const CapturedFrame& a, const CapturedFrame& b) {
+    std::vector<Dot> dots;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            if (a.at(x, y) != b.at(x, y)) {
+                dots.push_back({x, y});
+            }
+        }
+    }
+    return dots;
+}
+
+// Every dot of scan lines `first` to `last` of the cell at (row, column).
+std::vector<Dot> cellLines(int row, int column, int first, int last) {
+    std::vector<Dot> dots;
+    for (int y = row * cellHeight + first; y <= row * cellHeight + last; ++y) {
+        for (int x = column * cellWidth; x < (column + 1) * cellWidth; ++x) {
+            dots.push_back({x, y});
+        }
+    }
+    return dots;
+}
+
+TEST(TextCursor, ModeSetGivesLines13To14AndPrintingMovesIt) {
+    pc::Machine m;  // powers on in 03h
+    EXPECT_EQ(pctest::readIndexed(m, vga::crtcIndexPort, vga::crtcCursorStart), 0x0D);
+    EXPECT_EQ(pctest::readIndexed(m, vga::crtcIndexPort, vga::crtcCursorEnd), 0x0E);
+    m.dosPrintString("ab\r\ncd$");  // the cursor ends on row 1, column 2
+    const CapturedFrame off = withoutCursor(m);
+    const CapturedFrame on = nextCursorOnFrame(m);
+    pctest::saveIfAsked(on, "text_cursor");
+    EXPECT_EQ(dotsThatDiffer(on, off), cellLines(1, 2, 13, 14));
+    // In the light grey the cleared screen's cells have as foreground.
+    EXPECT_EQ(on.at(2 * cellWidth, cellHeight + 13), dacRgb(m, 0x07));
+    EXPECT_EQ(on.at(3 * cellWidth - 1, cellHeight + 14), dacRgb(m, 0x07));
+}
+
+TEST(TextCursor, ShowsOnTheLinesCursorStartAndEndGive) {
+    struct Case {
+        uint8_t start;
+        uint8_t end;
+        int first;  // the lines lit, none when first > last
+        int last;
+    };
+    const Case cases[] = {
+        {0x0D, 0x0E, 13, 14},
+        {0x00, 0x0F, 0, 15},                      // a block
+        {0x05, 0x05, 5, 5},                       // one line
+        {0xC6, 0xE7, 6, 7},                       // only bits 4-0 are lines
+        {0x0E, 0x0D, 1, 0},                       // start past the end: none
+        {0x0D | vga::cursorDisable, 0x0E, 1, 0},  // turned off
+        {0x00 | vga::cursorDisable, 0x0F, 1, 0},  // turned off, whole cell
+        {0x0A, 0x1F, 10, 15},                     // the end past the cell
+    };
+    for (const Case& c : cases) {
+        pc::Machine m;
+        setCursorLocation(m, 80 * 4 + 7);
+        setCrtc(m, vga::crtcCursorEnd, c.end);
+        setCrtc(m, vga::crtcCursorStart, c.start | vga::cursorDisable);
+        const CapturedFrame off = nextCursorOnFrame(m);
+        setCrtc(m, vga::crtcCursorStart, c.start);
+        const CapturedFrame on = nextCursorOnFrame(m);
+        const auto want = c.first <= c.last ? cellLines(4, 7, c.first, c.last) : std::vector<Dot>{};
+        EXPECT_EQ(dotsThatDiffer(on, off), want)
+            << "CR0A " << int{c.start} << " CR0B " << int{c.end};
+    }
+}
+
+TEST(TextCursor, SitsOnTheCellWhoseCountIsTheCursorLocation) {
+    struct Case {
+        uint16_t startAddress;
+        uint16_t location;
+        int row;  // -1: not on the screen
+        int column;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},           {0, 79, 0, 79}, {0, 80, 1, 0}, {0, 80 * 24 + 79, 24, 79},
+        {0, 80 * 25, -1, 0},     // just past the last cell
+        {80, 80 * 3 + 5, 2, 5},  // the screen starts a row on
+        {80, 40, -1, 0},         // above the start
+        {0xFFB0, 0x0005, 1, 5},  // the count wraps at 16 bits
+    };
+    for (const Case& c : cases) {
+        pc::Machine m;
+        pctest::setStartAddress(m, c.startAddress);
+        setCursorLocation(m, c.location);
+        const CapturedFrame off = withoutCursor(m);
+        const CapturedFrame on = nextCursorOnFrame(m);
+        const auto want = c.row >= 0 ? cellLines(c.row, c.column, 13, 14) : std::vector<Dot>{};
+        EXPECT_EQ(dotsThatDiffer(on, off), want) << c.startAddress << " " << c.location;
+    }
+}
+
+TEST(TextCursor, CoversTheWholeCellInItsForegroundColour) {
+    pc::Machine m;
+    m.dosPrintString("-$");  // a hyphen: glyph dots, blank dots, a blank ninth column
+    // The hyphen in yellow on blue (attribute 1Eh), written through a window
+    // onto the text planes as in the blink test; the cursor on it, all lines.
+    writeIndexed(m, vga::graphicsIndexPort, vga::gcMiscellaneous, 0x06);
+    m.write8(0x0001, 0x1E);
+    setCursorLocation(m, 0);
+    setCrtc(m, vga::crtcCursorStart, 0x00);
+    setCrtc(m, vga::crtcCursorEnd, 0x0F);
+    const CapturedFrame on = nextCursorOnFrame(m);
+    for (int y = 0; y < cellHeight; ++y) {
+        for (int x = 0; x < cellWidth; ++x) {
+            ASSERT_EQ(on.at(x, y), dacRgb(m, 0x3E)) << x << "," << y;  // yellow: AR0E = 3Eh
+        }
+    }
+    EXPECT_EQ(on.at(cellWidth, 5), dacRgb(m, 0x00)) << "the next cell is untouched";
+}
+
+TEST(TextCursor, BlinksEvery8FramesAlsoWhereNothingElseChanges) {
+    pc::Machine m;
+    m.dosPrintString("x$");  // the cursor at column 1 of row 0
+    const auto lit = [&m](const CapturedFrame& f) {
+        return f.at(cellWidth + 4, 13) == dacRgb(m, 0x07);
+    };
+    std::vector<CapturedFrame> frames;
+    pc::ProbeSink sink(
+        [&](const pc::Machine&, const pc::Frame& f) { frames.push_back(pctest::copyFrame(f)); });
+    m.setSink(&sink);
+    m.idleFrames(48);
+    m.setSink(nullptr);
+    int shown = 0;
+    for (const CapturedFrame& f : frames) {
+        EXPECT_EQ(lit(f), cursorPhaseOn(f.number)) << f.number;
+        shown += lit(f) ? 1 : 0;
+        // The rest of the line is what it always is.
+        EXPECT_EQ(f.at(2 * cellWidth + 4, 13), dacRgb(m, 0x00)) << f.number;
+    }
+    EXPECT_GE(frames.size(), 47u);
+    EXPECT_NEAR(shown, static_cast<int>(frames.size()) / 2, 8);
+}
+
+TEST(TextCursor, GraphicsModesShowNone) {
+    pc::Machine m;
+    m.biosSetVideoMode(0x13);
+    for (uint16_t a = 0; a < 64000; ++a) {
+        m.write8(a, static_cast<uint8_t>(1 + a % 7));
+    }
+    setCursorLocation(m, 0);
+    setCrtc(m, vga::crtcCursorEnd, 0x1F);
+    const CapturedFrame off = withoutCursor(m);
+    setCrtc(m, vga::crtcCursorStart, 0x00);
+    const CapturedFrame on = nextCursorOnFrame(m);
+    EXPECT_TRUE(dotsThatDiffer(on, off).empty());
+}
+
 TEST(ScanOut, EachLineShowsTheDacAsItIsWhenTheLineIsScanned) {
     pc::Machine m;
     m.biosSetVideoMode(0x13);  // all pixels colour 0

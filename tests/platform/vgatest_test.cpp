@@ -48,4 +48,38 @@ TEST(VgaTest, TextLayoutPrintsItsMessage) {
     EXPECT_EQ(m.planeByte(0, 0), 0xDA) << "the box's corner in the top left cell";
 }
 
+TEST(VgaTest, TextLayoutShowsTheCursorBlinkingBelowItsMessage) {
+    // The message ends with a line break after "All layouts shown.", on row
+    // 5, so the cursor waits at the start of row 6, on scan lines 13 and 14.
+    constexpr int cellWidth = 9;
+    constexpr int cursorY = 6 * 16 + 13;
+    pc::Machine m;
+    std::vector<pctest::CapturedFrame> frames;
+    pc::ProbeSink sink(
+        [&](const pc::Machine&, const pc::Frame& f) { frames.push_back(pctest::copyFrame(f)); });
+    m.setSink(&sink);
+    testing::internal::CaptureStdout();
+    pc::runProgram(m, "vgatest", &vgatest::runVgaTest, {"text"});
+    testing::internal::GetCapturedStdout();
+    ASSERT_GE(frames.size(), 100u);
+    const auto grey = pctest::dacRgb(m, 0x07);
+    const auto black = pctest::dacRgb(m, 0x00);
+    int lit = 0;
+    for (const auto& f : frames) {
+        if (f.width != 720) {
+            continue;  // the mode set's first frame
+        }
+        const bool on = ((f.number - 1) / 8) % 2 == 0;
+        for (int x = 0; x < cellWidth; ++x) {
+            ASSERT_EQ(f.at(x, cursorY), on ? grey : black) << "frame " << f.number << " x " << x;
+            ASSERT_EQ(f.at(x, cursorY + 1), on ? grey : black) << "frame " << f.number;
+        }
+        EXPECT_EQ(f.at(4, cursorY - 1), black) << "line 12 is no cursor line";
+        EXPECT_EQ(f.at(4, cursorY + 2), black) << "line 15 is no cursor line";
+        EXPECT_EQ(f.at(cellWidth + 4, cursorY), black) << "only the one cell";
+        lit += on ? 1 : 0;
+    }
+    EXPECT_GT(lit, 40);
+}
+
 }  // namespace

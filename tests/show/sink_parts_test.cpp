@@ -85,39 +85,6 @@ TEST(FrameScaler, TextWidthToGraphicsWidthTakesNearestColumns) {
     EXPECT_EQ(dst, src);
 }
 
-TEST(FrameScaler, IntoSurfaceMatchesNearestPixelCentres) {
-    struct Case {
-        int sw, sh, aw, ah, redShift, blueShift;
-    };
-    for (const Case c :
-         {Case{640, 400, 640, 480, 16, 0}, Case{640, 400, 960, 720, 16, 0},
-          Case{720, 400, 640, 480, 16, 0}, Case{37, 5, 53, 11, 0, 16}, Case{37, 5, 37, 3, 16, 0}}) {
-        const std::vector<uint8_t> src = testPicture(c.sw, c.sh);
-        // The area sits inside a larger surface; nothing outside it is touched.
-        const int pitch = (c.aw + 5) * 4;
-        std::vector<uint8_t> pixels(static_cast<size_t>(pitch * (c.ah + 3)), 0xEE);
-        const pc::Surface32 surface{pixels.data(), pitch, c.aw + 5,   c.ah + 3,
-                                    c.redShift,    8,     c.blueShift};
-        pc::scaleNearestInto(src.data(), c.sw, c.sh, surface, {3, 2, c.aw, c.ah});
-        for (int y = 0; y < c.ah + 3; ++y) {
-            for (int x = 0; x < c.aw + 5; ++x) {
-                uint32_t got = 0;
-                std::memcpy(&got, &pixels[static_cast<size_t>(y * pitch + x * 4)], 4);
-                uint32_t want = 0xEEEEEEEE;
-                if (x >= 3 && x < 3 + c.aw && y >= 2 && y < 2 + c.ah) {
-                    const int sx = (2 * (x - 3) + 1) * c.sw / (2 * c.aw);
-                    const int sy = (2 * (y - 2) + 1) * c.sh / (2 * c.ah);
-                    const uint8_t* p = &src[static_cast<size_t>((sy * c.sw + sx) * 3)];
-                    want = static_cast<uint32_t>(p[0]) << c.redShift |
-                           static_cast<uint32_t>(p[1]) << 8 |
-                           static_cast<uint32_t>(p[2]) << c.blueShift;
-                }
-                ASSERT_EQ(got, want) << c.sw << "->" << c.aw << " at " << x << "," << y;
-            }
-        }
-    }
-}
-
 TEST(FrameCrc, IsZlibCrc32OfTheRgbBytes) {
     const uint8_t bytes[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
     pc::Frame f;

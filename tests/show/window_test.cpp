@@ -1,5 +1,7 @@
-// The window under a private Xvfb: it opens, shows the program's picture in
-// 4:3 and closes by itself at the frame limit with exit code 0.
+// The window under a private Xvfb: it opens at a size fitting the desktop,
+// shows the program's picture in 4:3 and closes by itself at the frame limit
+// with exit code 0; a window lost to another client or with its display
+// ends the run with one line and exit code 1.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -32,7 +34,7 @@ bool exists(const std::string& path) {
 // the end.
 class PrivateXvfb {
   public:
-    bool start(const std::string& logDir) {
+    bool start(const std::string& logDir, const std::string& screen = "1024x768x24") {
         for (int n = 97; n < 160 && pid_ < 0; ++n) {
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             if (exists(socket) || exists("/tmp/.X" + std::to_string(n) + "-lock")) {
@@ -41,7 +43,7 @@ class PrivateXvfb {
             std::string display = std::to_string(n);
             display.insert(0, 1, ':');  // not ":" + ...: GCC 12 warns wrongly (-Wrestrict)
             const pid_t pid = showtest::spawnChild(
-                {"/usr/bin/Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {},
+                {"/usr/bin/Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"}, {},
                 logDir + "/xvfb.out", logDir + "/xvfb.err");
             for (int i = 0; i < 200 && !exists(socket); ++i) {
                 if (waitpid(pid, nullptr, WNOHANG) == pid) {
@@ -59,10 +61,12 @@ class PrivateXvfb {
         }
         return pid_ >= 0;
     }
-    ~PrivateXvfb() {
+    ~PrivateXvfb() { stop(); }
+    void stop() {
         if (pid_ >= 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
+            pid_ = -1;
         }
     }
     const std::string& display() const { return display_; }
@@ -77,51 +81,123 @@ size_t countLines(const std::string& file) {
     return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// The test host on the Xvfb, as a child, its output in `dir`.
+pid_t startHost(const PrivateXvfb& xvfb, const std::string& dir,
+                const std::vector<std::string>& args) {
+    std::vector<std::string> argv{TEST_HOST_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    // Under the sanitizers: the X, D-Bus and GL libraries that SDL loads
+    // keep allocations to the end, which is theirs to answer for.
+    return showtest::spawnChild(argv,
+                                {{"DISPLAY", xvfb.display()},
+                                 {"WAYLAND_DISPLAY", std::nullopt},
+                                 {"ASAN_OPTIONS", "detect_leaks=0"}},
+                                dir + "/out", dir + "/err");
+}
+
+bool waitForWindow(const PrivateXvfb& xvfb, const std::string& title) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (showtest::hasWindow(xvfb.display(), title)) {
+            return true;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
 TEST(Window, OpensShowsThePictureAndClosesAtTheFrameLimit) {
     if (!exists("/usr/bin/Xvfb")) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
-    const std::string dir = showtest::makeTempDir();
-    PrivateXvfb xvfb;
-    ASSERT_TRUE(xvfb.start(dir)) << showtest::readFile(dir + "/xvfb.err");
+    struct Case {
+        std::string screen;
+        int width;  // the window's
+        int height;
+        std::string shot;
+    };
+    // 80 % of 1024x768 holds 640x480 once; of 2048x1536, twice.
+    const Case cases[] = {{"1024x768x24", 640, 480, WINDOW_SHOT_PATH},
+                          {"2048x1536x24", 1280, 960, WINDOW_LARGE_SHOT_PATH}};
+    for (const Case& c : cases) {
+        const std::string dir = showtest::makeTempDir();
+        PrivateXvfb xvfb;
+        ASSERT_TRUE(xvfb.start(dir, c.screen)) << showtest::readFile(dir + "/xvfb.err");
 
-    const std::string trace = dir + "/trace";
-    const uint64_t frames = 280;  // four seconds at 70 Hz
-    const pid_t host = showtest::spawnChild(
-        {TEST_HOST_PATH, "--trace", trace, "--max-frames", std::to_string(frames), "bars"},
-        // Under the sanitizers: the X, D-Bus and GL libraries that SDL loads
-        // keep allocations to the end, which is theirs to answer for.
-        {{"DISPLAY", xvfb.display()},
-         {"WAYLAND_DISPLAY", std::nullopt},
-         {"ASAN_OPTIONS", "detect_leaks=0"}},
-        dir + "/out", dir + "/err");
+        const std::string trace = dir + "/trace";
+        const uint64_t frames = 280;  // four seconds at 70 Hz
+        const pid_t host = startHost(
+            xvfb, dir, {"--trace", trace, "--max-frames", std::to_string(frames), "bars"});
+        // bars draws before its first frame: any shown frame has the bars.
+        const bool opened = waitForWindow(xvfb, "show: bars");
+        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(opened) << "no window appeared: " << showtest::readFile(dir + "/err");
+        const showtest::Screenshot shot = showtest::grabWindow(xvfb.display(), "show: bars");
+        ASSERT_FALSE(shot.rgb.empty());
+        pc::writePng(c.shot, {shot.width, shot.height, shot.rgb.data()});
+        EXPECT_EQ(shot.width, c.width) << c.screen;
+        EXPECT_EQ(shot.height, c.height) << c.screen;
 
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    bool opened = false;
-    while (!opened && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(50ms);
-        opened = showtest::hasWindow(xvfb.display(), "show: bars");
+        // The bars fill the 4:3 window: bar 1 is an eighth of it.
+        const showtest::Rgb red = showtest::barColour(1);
+        size_t redPixels = 0;
+        for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3) {
+            redPixels +=
+                shot.rgb[i] == red.r && shot.rgb[i + 1] == red.g && shot.rgb[i + 2] == red.b;
+        }
+        const double share = static_cast<double>(redPixels) / (shot.width * shot.height);
+        EXPECT_NEAR(share, 1.0 / 8, 0.01) << "picture in " << c.shot;
+
+        EXPECT_EQ(showtest::waitChild(host), 0) << showtest::readFile(dir + "/err");
+        EXPECT_EQ(countLines(trace), frames + 1);  // and the end line of bars
+        showtest::removeTree(dir);
     }
-    // bars draws before its first frame: any shown frame has the bars.
-    std::this_thread::sleep_for(300ms);
-    ASSERT_TRUE(opened) << "no window appeared: " << showtest::readFile(dir + "/err");
-    const showtest::Screenshot shot = showtest::grabWindow(xvfb.display(), "show: bars");
-    ASSERT_FALSE(shot.rgb.empty());
-    pc::writePng(WINDOW_SHOT_PATH, {shot.width, shot.height, shot.rgb.data()});
+}
 
-    // The bars fill the 4:3 window: bar 1 is an eighth of it.
-    const showtest::Rgb red = showtest::barColour(1);
-    size_t redPixels = 0;
-    for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3) {
-        redPixels += shot.rgb[i] == red.r && shot.rgb[i + 1] == red.g && shot.rgb[i + 2] == red.b;
+TEST(Window, LostFromOutsideEndsTheRunWithOneLineAndExitCode1) {
+    if (!exists("/usr/bin/Xvfb")) {
+        GTEST_SKIP() << "Xvfb is not installed";
     }
-    const double share = static_cast<double>(redPixels) / (shot.width * shot.height);
-    EXPECT_NEAR(share, 1.0 / 8, 0.01) << "picture in " << WINDOW_SHOT_PATH;
-    EXPECT_EQ(shot.width * 3, shot.height * 4);
-
-    EXPECT_EQ(showtest::waitChild(host), 0) << showtest::readFile(dir + "/err");
-    EXPECT_EQ(countLines(trace), frames + 1);  // and the end line of bars
-    showtest::removeTree(dir);
+    enum class Harm { destroyWindow, killClient, endDisplay };
+    struct Case {
+        Harm harm;
+        std::string says;
+    };
+    const Case cases[] = {
+        {Harm::destroyWindow, "show: the window was destroyed from outside\n"},
+        {Harm::killClient, "show: the connection to the X display was lost\n"},
+        {Harm::endDisplay, "show: the connection to the X display was lost\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = showtest::makeTempDir();
+        PrivateXvfb xvfb;
+        ASSERT_TRUE(xvfb.start(dir)) << showtest::readFile(dir + "/xvfb.err");
+        const std::string trace = dir + "/trace";
+        // Twenty seconds at most: the closing screen waits that long.
+        const pid_t host = startHost(xvfb, dir, {"--trace", trace, "--max-frames", "1400", "bars"});
+        ASSERT_TRUE(waitForWindow(xvfb, "show: bars")) << showtest::readFile(dir + "/err");
+        std::this_thread::sleep_for(200ms);
+        switch (c.harm) {
+            case Harm::destroyWindow:
+                ASSERT_TRUE(showtest::destroyWindow(xvfb.display(), "show: bars"));
+                break;
+            case Harm::killClient:
+                ASSERT_TRUE(showtest::killClientOf(xvfb.display(), "show: bars"));
+                break;
+            case Harm::endDisplay:
+                xvfb.stop();
+                break;
+        }
+        const auto harmed = std::chrono::steady_clock::now();
+        EXPECT_EQ(showtest::waitChild(host), 1) << c.says;
+        EXPECT_LT(std::chrono::steady_clock::now() - harmed, 10s) << c.says;
+        EXPECT_EQ(showtest::readFile(dir + "/err"), c.says);
+        const std::string lines = showtest::readFile(trace);
+        ASSERT_FALSE(lines.empty()) << c.says;
+        EXPECT_EQ(lines.back(), '\n') << "the trace ends on a whole line";
+        EXPECT_LT(countLines(trace), 1400u) << c.says;
+        showtest::removeTree(dir);
+    }
 }
 
 // A window run ends by SIGINT or SIGTERM as the other runs do (not as a

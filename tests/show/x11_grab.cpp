@@ -104,4 +104,32 @@ Screenshot grabWindow(const std::string& display, const std::string& title) {
     return shot;
 }
 
+namespace {
+
+// Calls `act` on the window titled `title`, then waits for the display.
+template <typename Act>
+bool actOnWindow(const std::string& display, const std::string& title, Act act) {
+    Display* x = openDisplay(display);
+    if (x == nullptr) {
+        return false;
+    }
+    const Window w = findNamed(x, DefaultRootWindow(x), title);
+    if (w != 0) {
+        act(x, w);
+        XSync(x, False);
+    }
+    XCloseDisplay(x);
+    return w != 0;
+}
+
+}  // namespace
+
+bool destroyWindow(const std::string& display, const std::string& title) {
+    return actOnWindow(display, title, [](Display* x, Window w) { XDestroyWindow(x, w); });
+}
+
+bool killClientOf(const std::string& display, const std::string& title) {
+    return actOnWindow(display, title, [](Display* x, Window w) { XKillClient(x, w); });
+}
+
 }  // namespace showtest
