@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Speed of the emulated PC and its host, measured on whole runs:
 #  - headless with a trace (--headless --trace /dev/null), for vgatest, each
-#    program of the show that is built, and the whole show: frames per
-#    second of host time and the real-time factor (frames / 70.086 / seconds);
+#    program that is built, and the whole show: frames per second of host
+#    time, the real-time factor (frames / 70.086 / seconds) and the CPU
+#    seconds used (user + system, all threads);
+#  - the whole show recorded to a video file, the same figures (the encoder's
+#    CPU time included, as it is a child of the show);
 #  - the CPU share of one core while the show plays in a window in real time
 #    under a private Xvfb (user + system time of the show over wall time).
-# Aims: the whole show headless with trace at >= 40x real time; < 5 % of one
-# core in a window. Usage: bench/host_bench.sh [BUILD_DIR]
+# The hidden part runs with its start code from the build's cache and a key
+# after twenty seconds of emulated time.
+# Aims: the whole show headless with trace at >= 150x real time; a recording
+# bounded by the encoder; < 5 % of one core in a window.
+# Usage: bench/host_bench.sh [BUILD_DIR]
 set -euo pipefail
 
 build=${1:-build}
@@ -22,30 +28,50 @@ trap cleanup EXIT
 
 known=$("$show" --help | sed -n 's/^Programs in this build://p')
 now() { date +%s.%N; }
+start_code=$(sed -n 's/^MANDEL_START_CODE:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
+twenty_seconds=1402
+
+# timed LABEL FRAMES ARGS...: one run of the show, its wall and CPU time.
+timed() {
+    local label=$1 frames=$2; shift 2
+    local start end cpu
+    start=$(now)
+    # bash's `times` after the child gives the children's user and system time.
+    cpu=$( ("$show" "$@" >/dev/null 2>&1 || true; times) | tail -1)
+    end=$(now)
+    awk -v l="$label" -v f="$frames" -v s="$start" -v e="$end" -v c="$cpu" '
+        function sec(t,  m) { split(t, m, "m"); return m[1] * 60 + m[2] }
+        BEGIN {
+            split(c, p, " "); used = sec(p[1]) + sec(p[3]); t = e - s
+            printf "%-10s %7d frames %7.2f s %8.0f fps %7.1fx real time %7.2f s CPU\n",
+                   l, f, t, f / t, f / 70.086 / t, used }'
+}
 
 # headless LABEL ARGS...: one run counting frames, one timed run.
 headless() {
     local label=$1; shift
-    "$show" --headless --trace "$work/count" "$@" >/dev/null 2>&1
-    local frames
-    frames=$(grep -vc '^#' "$work/count")
-    local start end
-    start=$(now)
-    "$show" --headless --trace /dev/null "$@" >/dev/null 2>&1
-    end=$(now)
-    awk -v l="$label" -v f="$frames" -v s="$start" -v e="$end" 'BEGIN {
-        t = e - s; printf "%-10s %7d frames %7.2f s %8.0f fps %7.1fx real time\n", l, f, t, f / t, f / 70.086 / t }'
+    "$show" --headless --trace "$work/count" "$@" >/dev/null 2>&1 || true
+    timed "$label" "$(grep -vc '^#' "$work/count")" --headless --trace /dev/null "$@"
 }
 
 echo "== headless, trace to /dev/null"
 show_programs=()
 for p in $known; do
-    headless "$p" "$p"
+    case $p in
+        mandel)
+            [ -n "$start_code" ] || { echo "mandel: no start code in $build/CMakeCache.txt"; continue; }
+            headless "$p" --key $twenty_seconds "$p" "$start_code" ;;
+        *) headless "$p" "$p" ;;
+    esac
     case $p in tunnel|picshow|vectors|endscroll) show_programs+=("$p") ;; esac
 done
 if [ ${#show_programs[@]} -gt 0 ]; then
     headless "show" # the whole show: its programs in order, on one machine
-    echo "aim: whole show >= 40x real time"
+    echo "aim: whole show >= 150x real time"
+    if command -v ffmpeg >/dev/null; then
+        echo "== the whole show recorded"
+        timed "record" "$(grep -vc '^#' "$work/count")" --record "$work/show.mkv"
+    fi
 fi
 
 echo "== in a window under Xvfb, real time"
@@ -64,7 +90,6 @@ frames=1400  # twenty seconds
 [ ${#show_programs[@]} -gt 0 ] && args=() || args=(${known%% *})
 x0=$(xvfb_cpu)
 start=$(now)
-# bash's `times` after the child gives the children's user and system time.
 cpu=$( (DISPLAY=":$n" "$show" --max-frames $frames "${args[@]}" >/dev/null 2>&1; times) | tail -1)
 end=$(now)
 x1=$(xvfb_cpu)
