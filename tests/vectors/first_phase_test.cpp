@@ -73,7 +73,8 @@ struct FrameFacts {
     uint16_t quadHidden = 0;
     kit::ProjectedQuad projected{};
     kit::Palette firstPhasePalette{};
-    bool black = false;  // every dot of the frame
+    uint8_t lastDrawnCentre = 0;  // pixel (160, 100) of the page the frame drew
+    bool black = false;           // every dot of the frame
     int height = 0;
     std::array<PageImage, 2> pages;  // A and B, for the frames kept
 };
@@ -130,6 +131,8 @@ class FirstPhaseRun : public ::testing::Test {
         facts.black = std::all_of(f.rgb, f.rgb + bytes, [](uint8_t v) { return v == 0; });
         facts.height = f.height;
         const int frame = k - kStartUpRetraces;
+        const uint16_t drawn = frame % 2 == 1 ? kit::kitPageB : kit::kitPageA;
+        facts.lastDrawnCentre = test::unchainedPixel(m, drawn, 160, 100);
         if (std::find(kKeptPages.begin(), kKeptPages.end(), frame) != kKeptPages.end()) {
             facts.pages = {test::copyPage(m, kit::kitPageA), test::copyPage(m, kit::kitPageB)};
         }
@@ -303,6 +306,14 @@ TEST_F(FirstPhaseRun, RotozoomerWritesOnlyInsideTheFrame) {
         }
         EXPECT_GT(lit, 1000) << "page " << page;
     }
+}
+
+TEST_F(FirstPhaseRun, EveryRotozoomFrameShowsTexel100x100AtTheScreenCentre) {
+    const uint8_t centre = RotozoomTexture[100 * 256 + 100];
+    for (int i = 387; i <= 1379; ++i) {
+        ASSERT_EQ(afterFrame(i).lastDrawnCentre, centre) << "frame " << i;
+    }
+    EXPECT_EQ(afterFrame(386).lastDrawnCentre, 0);  // the frame's black inside before
 }
 
 TEST_F(FirstPhaseRun, RotozoomFadesLeaveColoursZeroToThreeAlone) {
