@@ -7,6 +7,7 @@
 #include "kit/types.h"
 #include "picshow/assets/first_picture.h"
 #include "picshow/assets/second_picture.h"
+#include "picshow/hand_over_palette.h"
 
 namespace picshow {
 
@@ -19,17 +20,5 @@ inline constexpr size_t planeBlockBytes = 16000;
 // Both pictures as upper and lower halves, in the order they are uploaded.
 inline constexpr std::array<const PlanarPicture*, 4> pictureHalves = {
     &FirstPicture[0], &FirstPicture[1], &SecondPicture[0], &SecondPicture[1]};
-
-// PicturePalette with entry 254 white, the palette the show ends in. No pixel
-// of the second picture has colour 254, so the change never shows on it.
-constexpr kit::Palette makeHandOverPalette(const kit::Palette& picture) {
-    kit::Palette palette = picture;
-    palette[254 * 3 + 0] = 63;
-    palette[254 * 3 + 1] = 63;
-    palette[254 * 3 + 2] = 63;
-    return palette;
-}
-
-inline constexpr kit::Palette HandOverPalette = makeHandOverPalette(PicturePalette);
 
 }  // namespace picshow

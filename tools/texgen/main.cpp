@@ -1,0 +1,68 @@
+// texgen OUT.png: draws the rotozoomer's texture and writes it with
+// RotozoomPalette (entries 33 to 47; every other entry black) as its PLTE.
+// The same output on every run: nothing random, nothing from outside.
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "asset_error.h"
+#include "indexed_png.h"
+#include "rose_window.h"
+
+namespace {
+
+struct SixBit {
+    uint8_t r, g, b;
+};
+
+// Entries 33 to 47 of the palette the texture is shown in.
+constexpr std::array<SixBit, 15> kRotozoomColours = {{
+    {63, 63, 63},
+    {39, 29, 27},
+    {5, 23, 40},
+    {20, 20, 26},
+    {63, 13, 34},
+    {63, 31, 44},
+    {53, 37, 31},
+    {60, 44, 38},
+    {63, 46, 41},
+    {63, 24, 37},
+    {13, 21, 35},
+    {62, 39, 39},
+    {63, 30, 29},
+    {31, 31, 33},
+    {54, 54, 57},
+}};
+constexpr size_t kFirstColour = 33;
+constexpr size_t kPaletteEntries = 48;
+
+// Widened the way the display shows a 6-bit value, so that the file looks
+// right in any viewer and converts back exactly.
+uint8_t widen(uint8_t six) {
+    return static_cast<uint8_t>(six << 2 | six >> 4);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: texgen OUT.png\n");
+        return 2;
+    }
+    assetconv::IndexedImage image;
+    image.width = texgen::textureWidth;
+    image.height = texgen::textureHeight;
+    image.pixels = texgen::renderRoseWindow();
+    image.palette.resize(kPaletteEntries);
+    for (size_t i = 0; i < kRotozoomColours.size(); ++i) {
+        const SixBit& c = kRotozoomColours[i];
+        image.palette[kFirstColour + i] = {widen(c.r), widen(c.g), widen(c.b)};
+    }
+    try {
+        assetconv::writeIndexedPng(argv[1], image);
+    } catch (const assetconv::AssetError& e) {
+        std::fprintf(stderr, "texgen: %s: %s\n", e.rule().c_str(), e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,139 @@
+// The falling blocks. Nothing is clipped but the three skip tests: the 50
+// rows above each page and the hidden right half of every row take whatever
+// a block pushes past the page's edges.
+#include "vectors/falling_blocks.h"
+
+#include "kit/display.h"
+#include "kit/palette.h"
+#include "kit/vga_registers.h"
+
+namespace vectors {
+
+namespace {
+
+constexpr uint8_t kRowOffset80 = 0x28;  // CRTC Offset for 640-pixel rows
+constexpr uint16_t kShownRowBytes = 40;
+constexpr uint16_t kPageRows = 200;
+constexpr uint16_t kPageBytes = kPageRows * kBlockRowBytes;
+constexpr int kGridColumns = 20;
+constexpr int kGridRows = 12;
+constexpr int16_t kGridStep = 16;
+constexpr int kBlockRows = 12;
+constexpr int16_t kGravity = 5;
+constexpr int16_t kLowestDrawnRow = 200;
+constexpr int16_t kLeftmostDrawnX = -15;
+constexpr int16_t kRightmostDrawnX = 319;
+
+uint16_t rowAddress(uint16_t page, uint16_t row) {
+    return static_cast<uint16_t>(page + row * kBlockRowBytes);
+}
+
+// Bytes 0 to 39 (the shown half) of the rows set to FFh, in the planes the
+// Map Mask enables.
+void fillBand(pc::Machine& m, uint16_t page, uint16_t firstRow, uint16_t rows) {
+    for (uint16_t row = firstRow; row < firstRow + rows; ++row) {
+        for (uint16_t i = 0; i < kShownRowBytes; i += 4) {
+            m.write32(static_cast<uint16_t>(rowAddress(page, row) + i), 0xFFFFFFFFu);
+        }
+    }
+}
+
+void fillPage(pc::Machine& m, uint16_t page, uint32_t pattern) {
+    for (uint16_t i = 0; i < kPageBytes; i += 4) {
+        m.write32(static_cast<uint16_t>(page + i), pattern);
+    }
+}
+
+// Arithmetic shifts, written out so that negative values floor.
+int16_t floorShift(int16_t value, int bits) {
+    return static_cast<int16_t>(int32_t{value} >> bits);
+}
+
+void orByte(pc::Machine& m, uint16_t address, uint8_t bits) {
+    m.write8(address, static_cast<uint8_t>(m.read8(address) | bits));
+}
+
+}  // namespace
+
+void setUpFallingBlocks(pc::Machine& m, VectorRecords& r) {
+    kit::initPlanarMode(m, r.fallingBlocksPalette, kit::ClearSize::Bytes32000);
+    kit::vga::writeIndexed(m, kit::vga::crtcIndexPort, kit::vga::crtcOffset, kRowOffset80);
+    kit::vga::setMapMask(m, 0x01);
+    fillBand(m, kBlockPageA, 0, 100);
+    fillBand(m, kBlockPageB, 0, 100);
+    kit::vga::setMapMask(m, 0x02);
+    fillBand(m, kBlockPageA, 100, 100);
+    fillBand(m, kBlockPageB, 100, 100);
+    // Plane 2 everywhere, the hidden half too: the blocks start as one.
+    kit::vga::setMapMask(m, 0x04);
+    fillPage(m, kBlockPageA, 0xFFFFFFFFu);
+    fillPage(m, kBlockPageB, 0xFFFFFFFFu);
+    kit::setStartAddress(m, kBlockPageA);
+}
+
+uint16_t nextRandom(kit::RandomState& state) {
+    kit::stepRandom(state);
+    return static_cast<uint16_t>(state.s1 + state.s2);
+}
+
+void initFallingBlocks(VectorRecords& r) {
+    FallingBlocks& b = r.blocks;
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            const auto i = static_cast<size_t>(row * kGridColumns + column);
+            b.x[i] = static_cast<int16_t>(column * kGridStep);
+            b.y[i] = static_cast<int16_t>(row * kGridStep);
+        }
+    }
+    // All the vertical speeds first (-100 to -37), then the sideways ones.
+    for (size_t i = 0; i < kBlockCount; ++i) {
+        b.vy[i] = static_cast<int16_t>(-100 + (nextRandom(r.randomState) & 63));
+    }
+    for (size_t i = 0; i < kBlockCount; ++i) {
+        if ((nextRandom(r.randomState) & 1) == 0) {
+            b.vx[i] = -1;
+        } else {
+            b.vx[i] = (nextRandom(r.randomState) & 1) == 0 ? int16_t{1} : int16_t{0};
+        }
+    }
+}
+
+void clearBlockLayer(pc::Machine& m, VectorRecords& r) {
+    kit::vga::setMapMask(m, 0x04);
+    kit::vga::setReadMapSelect(m, 2);
+    fillPage(m, r.quad.pages.drawOffset, 0);
+}
+
+void moveFallingBlocks(VectorRecords& r) {
+    FallingBlocks& b = r.blocks;
+    for (size_t i = 0; i < kBlockCount; ++i) {
+        b.x[i] = static_cast<int16_t>(b.x[i] + b.vx[i]);
+        b.vy[i] = static_cast<int16_t>(b.vy[i] + kGravity);
+        b.y[i] = static_cast<int16_t>(b.y[i] + floorShift(b.vy[i], 5));
+    }
+}
+
+void drawFallingBlocks(pc::Machine& m, VectorRecords& r) {
+    const FallingBlocks& b = r.blocks;
+    for (size_t i = 0; i < kBlockCount; ++i) {
+        const int16_t x = b.x[i];
+        const int16_t y = b.y[i];
+        if (y > kLowestDrawnRow || x < kLeftmostDrawnX || x > kRightmostDrawnX) {
+            continue;
+        }
+        // Rows above the page and x below 0 wrap back through the 16-bit
+        // address into the margins, as the address register would.
+        const int32_t start =
+            int32_t{r.quad.pages.drawOffset} + int32_t{y} * kBlockRowBytes + floorShift(x, 3);
+        const std::array<uint8_t, 4>& mask = BlockMasks[static_cast<size_t>(x & 7)];
+        for (int row = 0; row < kBlockRows; ++row) {
+            const int32_t address = start + row * kBlockRowBytes;
+            for (int byte = 0; byte < 4; ++byte) {
+                orByte(m, static_cast<uint16_t>((address + byte) & 0xFFFF),
+                       mask[static_cast<size_t>(byte)]);
+            }
+        }
+    }
+}
+
+}  // namespace vectors

@@ -1,0 +1,40 @@
+// The vector part's start-up and first phase: the hand-over dimming, the
+// unchained mode, and a page-flipped frame loop run by a table of twelve
+// state handlers (states 0 to 10, and the common tail as entry 11).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/machine.h"
+#include "vectors/records.h"
+
+namespace vectors {
+
+// The states' numbers, in the order they run.
+enum FirstPhaseState : uint16_t {
+    kRecede = 0,
+    kWiden = 1,
+    kApproach = 2,
+    kHoldA = 3,
+    kHoldB = 4,
+    kFadeIn = 5,
+    kRotozoom = 6,
+    kFadeOut = 7,
+    kSpinBack = 8,
+    kBlocksSetUp = 9,
+    kSecondPhase = 10,
+    kTail = 11,
+};
+
+// HandOverPalette dimmed 40 steps of 2 retraces, then the unchained mode and
+// FirstPhasePalette between two retraces: 82 retraces.
+void runStartUp(pc::Machine& m, VectorRecords& r);
+// The handler that FirstPhaseStateTable holds for firstPhaseState, then the
+// tail (state 10's handler does not return).
+void runFirstPhaseFrame(pc::Machine& m, VectorRecords& r);
+// Frames until state 10 hands over to the second phase; never returns.
+[[noreturn]] void runFirstPhase(pc::Machine& m, VectorRecords& r);
+// Start-up and both phases on the given records.
+[[noreturn]] void runVectorProgram(pc::Machine& m, VectorRecords& r);
+
+}  // namespace vectors

@@ -1,0 +1,96 @@
+// The rotozoomer. All the multiplying happens once a frame; each pixel costs
+// two additions, two shifts, a texel read and a byte write.
+#include "vectors/rotozoom.h"
+
+#include "kit/vga_registers.h"
+
+namespace vectors {
+
+namespace {
+
+constexpr int32_t kScaleTop = 1000;
+constexpr int32_t kScaleBottom = 5;
+// From the window's first byte to the screen centre: 23 byte steps (the
+// step before the first read included) across and 80 rows down.
+constexpr int32_t kBytesToCentre = 23;
+constexpr int32_t kRowsToCentre = 80;
+
+uint16_t stepAngle(uint16_t angle, int16_t step) {
+    return static_cast<uint16_t>((int32_t{angle} + int32_t{step}) & 1023);
+}
+
+// Bits 18 to 25 of a coordinate: the texel, wrapping every 256.
+constexpr size_t texelIndex(int32_t coordinate) {
+    return static_cast<size_t>((coordinate >> 18) & 0xFF);
+}
+
+void advanceScale(RotozoomState& s) {
+    s.scale += s.scaleStep;
+    // The bounce: down once past the top, turned round once below the bottom.
+    if (s.scale > kScaleTop) {
+        s.scaleStep = -2;
+    }
+    if (s.scale < kScaleBottom) {
+        s.scaleStep = -s.scaleStep;
+    }
+}
+
+}  // namespace
+
+void advanceRotozoomAngles(VectorRecords& r) {
+    RotozoomState& s = r.rotozoom;
+    const auto& sine = r.sineTable.entry;
+    s.angleP = stepAngle(s.angleP, s.angleStepP);
+    s.sinP = sine[s.angleP];
+    s.cosP = sine[s.angleP + 256u];
+    s.angleQ = stepAngle(s.angleQ, s.angleStepQ);
+    s.sinQ = sine[s.angleQ];
+    s.cosQ = sine[s.angleQ + 256u];
+}
+
+void setupRotozoomPlane(VectorRecords& r, int plane) {
+    RotozoomState& s = r.rotozoom;
+    const int32_t pixelStepU = s.scale * s.cosP;
+    const int32_t pixelStepV = s.scale * s.sinP;
+    if (plane == 0) {
+        s.byteStepU = 4 * pixelStepU;
+        s.byteStepV = 4 * pixelStepV;
+        s.lineStepU = s.scale * s.cosQ;
+        s.lineStepV = s.scale * s.sinQ;
+    }
+    s.lineStartU = kRotozoomCentre - kBytesToCentre * s.byteStepU - kRowsToCentre * s.lineStepU +
+                   plane * pixelStepU;
+    s.lineStartV = kRotozoomCentre - kBytesToCentre * s.byteStepV - kRowsToCentre * s.lineStepV +
+                   plane * pixelStepV;
+}
+
+void drawRotozoomPlane(pc::Machine& m, VectorRecords& r) {
+    RotozoomState& s = r.rotozoom;
+    const TextureStore& texture = r.rotozoomTexture;
+    uint16_t rowAddress = static_cast<uint16_t>(r.quad.pages.drawOffset + kRotozoomFirstByte);
+    for (int j = 0; j < kRotozoomRows; ++j) {
+        int32_t u = s.lineStartU;
+        int32_t v = s.lineStartV;
+        for (int k = 0; k < kRotozoomRowBytes; ++k) {
+            u += s.byteStepU;
+            v += s.byteStepV;
+            const uint8_t texel = texture[texelIndex(v) * kTextureRowBytes + texelIndex(u)];
+            m.write8(static_cast<uint16_t>(rowAddress + k), texel);
+        }
+        rowAddress = static_cast<uint16_t>(rowAddress + 80);
+        s.lineStartU += s.lineStepU;
+        s.lineStartV += s.lineStepV;
+    }
+}
+
+void drawRotozoomFrame(pc::Machine& m, VectorRecords& r) {
+    advanceScale(r.rotozoom);
+    advanceRotozoomAngles(r);
+    for (int plane = 0; plane < 4; ++plane) {
+        kit::vga::setMapMask(m, static_cast<uint8_t>(1u << plane));
+        setupRotozoomPlane(r, plane);
+        drawRotozoomPlane(m, r);
+    }
+}
+
+}  // namespace vectors
