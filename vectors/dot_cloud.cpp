@@ -32,8 +32,8 @@ void drawDotCloud(pc::Machine& m, DotCloudScene& scene,
         TrailEntry& trail = scene.dotTrail[i];
         andByte(m, trail.offset, static_cast<uint8_t>(trail.eraseMask & 0xFF));
 
-        const kit::Vertex p = kit::rotatePoint(scene.dotCloudMotion, cloud[i].x, cloud[i].y,
-                                               cloud[i].z);
+        const kit::Vertex p =
+            kit::rotatePoint(scene.dotCloudMotion, cloud[i].x, cloud[i].y, cloud[i].z);
         const int32_t depth = int32_t{p.z} + kFocalLength + scene.dotDistance;
         const int32_t xs = kFocalLength * p.x / depth + 160;
         const int32_t ys = kFocalLength * p.y / depth + 100;

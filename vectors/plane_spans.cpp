@@ -111,8 +111,8 @@ void scanPlaneEdge(kit::SpanTable& spans, int16_t& rowStep, int16_t x1, int16_t 
     }
 }
 
-void writePlaneSpan(pc::Machine& m, uint16_t rowStart, int16_t left, int16_t right,
-                    int16_t offset, SpanMode mode) {
+void writePlaneSpan(pc::Machine& m, uint16_t rowStart, int16_t left, int16_t right, int16_t offset,
+                    SpanMode mode) {
     const int32_t n = int32_t{right} - left + 1;
     const int32_t column = int32_t{left} + offset;
     auto address = static_cast<uint16_t>((rowStart + (column >> 3)) & 0xFFFF);

@@ -22,8 +22,8 @@ void scanPlaneEdge(kit::SpanTable& spans, int16_t& rowStep, int16_t x1, int16_t 
 
 // Sets (fill) or clears (cut) columns left + offset .. right + offset of the
 // row at `rowStart`, through the Map Mask and Read Map Select as they stand.
-void writePlaneSpan(pc::Machine& m, uint16_t rowStart, int16_t left, int16_t right,
-                    int16_t offset, SpanMode mode);
+void writePlaneSpan(pc::Machine& m, uint16_t rowStart, int16_t left, int16_t right, int16_t offset,
+                    SpanMode mode);
 
 // Fills every row of the quad just scanned, its spans clamped to columns 0 to
 // 319 and then moved by `offset`, into the plane the caller selected.

@@ -85,7 +85,8 @@ void drawWobblingDisc(pc::Machine& m, TileScene& scene) {
     }
     const uint16_t page = scene.tilePages.drawOffset;
     for (int32_t k = 0; k <= lastRow; ++k) {
-        const auto rowStart = static_cast<uint16_t>((page + kRowBytes * (kTopRow - w + k)) & 0xFFFF);
+        const auto rowStart =
+            static_cast<uint16_t>((page + kRowBytes * (kTopRow - w + k)) & 0xFFFF);
         const auto entry = static_cast<size_t>(k);
         writePlaneSpan(m, rowStart, rows.left[entry], rows.right[entry], scene.sceneOffset,
                        SpanMode::Fill);

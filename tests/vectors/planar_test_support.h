@@ -34,7 +34,7 @@ struct PixelRun {
     bool operator==(const PixelRun&) const = default;
 };
 inline std::vector<PixelRun> setRuns(const pc::Machine& m, int plane, uint16_t page, int row,
-                                int width = 640) {
+                                     int width = 640) {
     std::vector<PixelRun> runs;
     for (int x = 0; x < width; ++x) {
         if (!planePixel(m, plane, page, row, x)) {

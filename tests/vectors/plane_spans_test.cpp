@@ -1,5 +1,7 @@
 // The bit-plane span writer, the quad fills and the edge walk, on a Machine
 // in mode 0Dh with 80-byte rows.
+#include "vectors/plane_spans.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,14 +11,13 @@
 #include "kit/quad.h"
 #include "platform/machine.h"
 #include "tests/vectors/planar_test_support.h"
-#include "vectors/plane_spans.h"
 
 namespace vectors {
 namespace {
 
+using vectors_test::PixelRun;
 using vectors_test::planeCopy;
 using vectors_test::planePixel;
-using vectors_test::PixelRun;
 using vectors_test::selectPlane;
 using vectors_test::setRuns;
 
@@ -29,7 +30,8 @@ class PlaneSpans : public ::testing::Test {
     std::array<uint8_t, 80> rowBytes(int plane, int row = kRow) const {
         std::array<uint8_t, 80> bytes{};
         for (size_t i = 0; i < bytes.size(); ++i) {
-            bytes[i] = m.planeByte(plane, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + i));
+            bytes[i] =
+                m.planeByte(plane, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + i));
         }
         return bytes;
     }
@@ -67,7 +69,8 @@ TEST_F(PlaneSpans, FillSetsExactlyTheSpansBits) {
         }
         std::array<uint8_t, 80> got{};
         for (size_t i = 0; i < got.size(); ++i) {
-            got[i] = fresh.planeByte(2, static_cast<uint16_t>(vectors_test::rowStart(kPage, kRow) + i));
+            got[i] =
+                fresh.planeByte(2, static_cast<uint16_t>(vectors_test::rowStart(kPage, kRow) + i));
         }
         EXPECT_EQ(got, expected);
     }
@@ -106,8 +109,8 @@ TEST_F(PlaneSpans, WriterMatchesBitModelOverPatternedRows) {
                             }
                         }
                         ASSERT_EQ(planeCopy(m, p), expected)
-                            << "plane " << p << " span " << left << ".." << right << " +"
-                            << offset << (mode == SpanMode::Fill ? " fill" : " cut");
+                            << "plane " << p << " span " << left << ".." << right << " +" << offset
+                            << (mode == SpanMode::Fill ? " fill" : " cut");
                     }
                     ++cases;
                 }
@@ -172,8 +175,9 @@ void cutOverFullPlanes(pc::Machine& m, int first, int last) {
     }
     selectPlane(m, 0);
     const kit::SpanTable t = spansOver(first, last, 40, 47);
-    cutPlaneSpans(m, {static_cast<int16_t>(first), static_cast<int16_t>(first),
-                      static_cast<int16_t>(last), static_cast<int16_t>(last)},
+    cutPlaneSpans(m,
+                  {static_cast<int16_t>(first), static_cast<int16_t>(first),
+                   static_cast<int16_t>(last), static_cast<int16_t>(last)},
                   t, kPage, 0);
 }
 

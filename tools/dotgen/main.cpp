@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ofstream out(argv[1]);
-    out << "# The vector part's dot cloud: " << kPoints << " points x y z in -" << kHalfSide
-        << ".." << kHalfSide << ".\n";
+    out << "# The vector part's dot cloud: " << kPoints << " points x y z in -" << kHalfSide << ".."
+        << kHalfSide << ".\n";
     out << "# Written by tools/dotgen (Halton sequence, bases 2, 3, 5); do not edit by hand.\n";
     std::set<std::tuple<int, int, int>> seen;
     constexpr std::array<int, 3> kBases{2, 3, 5};

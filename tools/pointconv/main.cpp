@@ -50,9 +50,8 @@ struct Options {
 
 Options parseOptions(int argc, char** argv) {
     static const std::map<std::string, int> kArity{
-        {"--header", 1},    {"--source", 1}, {"--include", 1}, {"--namespace", 1},
-        {"--symbol", 1},    {"--count", 1},  {"--range", 2},   {"--face-gap", 1},
-        {"--cells", 1},     {"--spread", 1},
+        {"--header", 1}, {"--source", 1}, {"--include", 1},  {"--namespace", 1}, {"--symbol", 1},
+        {"--count", 1},  {"--range", 2},  {"--face-gap", 1}, {"--cells", 1},     {"--spread", 1},
     };
     Options o;
     for (int i = 1; i < argc; ++i) {

@@ -20,8 +20,8 @@ void checkRange(const std::vector<Point>& points, const PointRules& rules) {
         const Point& p = points[i];
         for (const int32_t v : {p.x, p.y, p.z}) {
             if (v < rules.low || v > rules.high) {
-                broken("range", "point " + std::to_string(i + 1) + " has coordinate " +
-                                    std::to_string(v));
+                broken("range",
+                       "point " + std::to_string(i + 1) + " has coordinate " + std::to_string(v));
             }
         }
     }
@@ -68,8 +68,8 @@ void checkSpread(const std::vector<Point>& points, const PointRules& rules) {
     const double mean = static_cast<double>(points.size()) / static_cast<double>(counts.size());
     const auto [fewest, most] = std::minmax_element(counts.begin(), counts.end());
     if (*fewest < mean / rules.spread || *most > mean * rules.spread) {
-        broken("spread", "cells hold " + std::to_string(*fewest) + " to " +
-                             std::to_string(*most) + " points, mean " + std::to_string(mean));
+        broken("spread", "cells hold " + std::to_string(*fewest) + " to " + std::to_string(*most) +
+                             " points, mean " + std::to_string(mean));
     }
 }
 
@@ -98,8 +98,8 @@ std::vector<Point> parsePoints(const std::string& text) {
 
 void checkPoints(const std::vector<Point>& points, const PointRules& rules) {
     if (static_cast<int>(points.size()) != rules.count) {
-        broken("count", std::to_string(points.size()) + " points, not " +
-                            std::to_string(rules.count));
+        broken("count",
+               std::to_string(points.size()) + " points, not " + std::to_string(rules.count));
     }
     checkRange(points, rules);
     checkDistinct(points);

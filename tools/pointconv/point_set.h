@@ -29,8 +29,8 @@ class PointError : public std::runtime_error {
 };
 
 struct PointRules {
-    int count = 0;        // exactly this many points
-    int32_t low = 0;      // every coordinate in low..high
+    int count = 0;    // exactly this many points
+    int32_t low = 0;  // every coordinate in low..high
     int32_t high = 0;
     int32_t faceGap = 0;  // some point within faceGap of each of the six faces
     int cells = 0;        // the cube cut into cells^3 boxes, if not 0 ...
