@@ -1,44 +1,46 @@
 #include "platform/adapter.h"
 
+#include "platform/vga_address_map.h"
+
 namespace pc {
 
 void Adapter::out8(uint16_t port, uint8_t value) {
     ++changes_;
     switch (port) {
-        case 0x3C0:
+        case vga::attributeIndexPort:
             attr_.write(value);
             break;
-        case 0x3C2:
+        case vga::miscWritePort:
             misc_ = value;
             break;
-        case 0x3C4:
+        case vga::sequencerIndexPort:
             seq_.setIndex(value);
             break;
-        case 0x3C5:
+        case vga::sequencerDataPort:
             seq_.writeData(value);
             break;
-        case 0x3C6:
+        case vga::dacPelMaskPort:
             dac_.setPelMask(value);
             break;
-        case 0x3C7:
+        case vga::dacReadIndexPort:
             dac_.setReadIndex(value);
             break;
-        case 0x3C8:
+        case vga::dacWriteIndexPort:
             dac_.setWriteIndex(value);
             break;
-        case 0x3C9:
+        case vga::dacDataPort:
             dac_.writeData(value);
             break;
-        case 0x3CE:
+        case vga::graphicsIndexPort:
             gc_.setIndex(value);
             break;
-        case 0x3CF:
+        case vga::graphicsDataPort:
             gc_.writeData(value);
             break;
-        case 0x3D4:
+        case vga::crtcIndexPort:
             crtc_.setIndex(value);
             break;
-        case 0x3D5:
+        case vga::crtcDataPort:
             crtc_.writeData(value);
             break;
         default:
@@ -48,31 +50,31 @@ void Adapter::out8(uint16_t port, uint8_t value) {
 
 uint8_t Adapter::in8(uint16_t port) {
     switch (port) {
-        case 0x3C0:
+        case vga::attributeIndexPort:
             return attr_.readIndex();
-        case 0x3C1:
+        case vga::attributeReadPort:
             return attr_.readData();
-        case 0x3C4:
+        case vga::sequencerIndexPort:
             return seq_.index();
-        case 0x3C5:
+        case vga::sequencerDataPort:
             return seq_.readData();
-        case 0x3C6:
+        case vga::dacPelMaskPort:
             return dac_.pelMask();
-        case 0x3C7:
+        case vga::dacReadIndexPort:
             return dac_.state();
-        case 0x3C8:
+        case vga::dacWriteIndexPort:
             return dac_.writeIndex();
-        case 0x3C9:
+        case vga::dacDataPort:
             return dac_.readData();
-        case 0x3CC:
+        case vga::miscReadPort:
             return misc_;
-        case 0x3CE:
+        case vga::graphicsIndexPort:
             return gc_.index();
-        case 0x3CF:
+        case vga::graphicsDataPort:
             return gc_.readData();
-        case 0x3D4:
+        case vga::crtcIndexPort:
             return crtc_.index();
-        case 0x3D5:
+        case vga::crtcDataPort:
             return crtc_.readData();
         default:
             return 0xFF;  // an open bus

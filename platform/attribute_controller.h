@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/vga_address_map.h"
+
 namespace pc {
 
 class AttributeController {
@@ -31,25 +33,31 @@ class AttributeController {
 
     // Index bit 5, palette address source: 0 hands the palette to the CPU
     // and the screen shows only the overscan colour. The BIOS sets it last.
-    bool paletteEnabled() const { return (index_ & 0x20) != 0; }
+    bool paletteEnabled() const { return (index_ & vga::attrPaletteSource) != 0; }
 
     // AR10 Mode Control
     // bit 0: graphics (1) or text (0)
-    bool graphics() const { return (regs_[0x10] & 0x01) != 0; }
+    bool graphics() const { return (regs_[vga::attrModeControl] & vga::attrModeGraphics) != 0; }
     // bit 2: line graphics, characters C0h-DFh repeat column 8 in column 9
-    bool lineGraphics() const { return (regs_[0x10] & 0x04) != 0; }
+    bool lineGraphics() const {
+        return (regs_[vga::attrModeControl] & vga::attrModeLineGraphics) != 0;
+    }
     // bit 3: attribute bit 7 blinks (1) or gives background intensity (0)
-    bool blink() const { return (regs_[0x10] & 0x08) != 0; }
+    bool blink() const { return (regs_[vga::attrModeControl] & vga::attrModeBlink) != 0; }
     // bit 6: 8-bit colour, two 4-bit halves make one 256-colour pixel 2 dots wide
-    bool eightBitColour() const { return (regs_[0x10] & 0x40) != 0; }
+    bool eightBitColour() const {
+        return (regs_[vga::attrModeControl] & vga::attrModeEightBit) != 0;
+    }
     // bit 7: palette bits 5-4 come from AR14 bits 1-0
-    bool paletteBits54Select() const { return (regs_[0x10] & 0x80) != 0; }
+    bool paletteBits54Select() const {
+        return (regs_[vga::attrModeControl] & vga::attrModeBits54Select) != 0;
+    }
     // AR11 Overscan Colour
-    uint8_t overscan() const { return regs_[0x11]; }
+    uint8_t overscan() const { return regs_[vga::attrOverscan]; }
     // AR12 Colour Plane Enable, bits 3-0: the colour bits that count
-    uint8_t planeEnable() const { return regs_[0x12] & 0x0F; }
+    uint8_t planeEnable() const { return regs_[vga::attrColourPlaneEnable] & 0x0F; }
     // AR14 Colour Select: bits 3-2 give DAC index bits 7-6, bits 1-0 bits 5-4
-    uint8_t colourSelect() const { return regs_[0x14] & 0x0F; }
+    uint8_t colourSelect() const { return regs_[vga::attrColourSelect] & 0x0F; }
 
     // A 4-bit colour's DAC index before the PEL mask.
     uint8_t dacIndex(uint8_t colour) const {

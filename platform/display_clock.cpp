@@ -5,6 +5,7 @@
 #include "platform/display_timing.h"
 #include "platform/machine.h"
 #include "platform/machine_state.h"
+#include "platform/vga_address_map.h"
 
 namespace pc {
 
@@ -100,7 +101,8 @@ uint8_t Machine::readInputStatus1() {
     const uint64_t line = (t % timing::dotsPerFrame) / timing::dotsPerLine;
     const bool displaying =
         line < static_cast<uint64_t>(timing::displayedLines) && lineDot < timing::displayedDots;
-    const uint8_t value = static_cast<uint8_t>(retrace << 3 | (displaying ? 0 : 1));
+    const uint8_t value = static_cast<uint8_t>((retrace != 0 ? vga::statusVerticalRetrace : 0) |
+                                               (displaying ? 0 : vga::statusDisplayDisabled));
     const bool polling = s.lastWasStatusRead && s.lastRetraceBit == retrace;
     s.lastWasStatusRead = true;
     s.lastRetraceBit = retrace;

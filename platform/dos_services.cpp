@@ -8,6 +8,7 @@
 #include "platform/costs.h"
 #include "platform/machine.h"
 #include "platform/machine_state.h"
+#include "platform/vga_address_map.h"
 
 namespace pc {
 
@@ -82,8 +83,8 @@ void Machine::teletype(uint8_t ch) {
     // The hardware cursor follows (CR0E/0F, in cells).
     const uint16_t cell = static_cast<uint16_t>(s.cursorRow * textColumns + s.cursorColumn);
     CrtController& crtc = adapter_->crtcForBios();
-    crtc.set(0x0E, static_cast<uint8_t>(cell >> 8));
-    crtc.set(0x0F, static_cast<uint8_t>(cell));
+    crtc.set(vga::crtcCursorLocationHigh, static_cast<uint8_t>(cell >> 8));
+    crtc.set(vga::crtcCursorLocationLow, static_cast<uint8_t>(cell));
 }
 
 // Rows 1-24 move up one; the new bottom row is blank in the attribute of the

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/vga_address_map.h"
+
 namespace pc {
 
 class GraphicsController {
@@ -29,23 +31,25 @@ class GraphicsController {
     }
 
     // GR04 Read Map Select, bits 1-0: the plane a read mode 0 read returns
-    uint8_t readMapSelect() const { return regs_[4] & 0x03; }
+    uint8_t readMapSelect() const { return regs_[vga::gcReadMapSelect] & 0x03; }
 
     // GR05 Graphics Mode
     // bit 4: odd/even reads, A0 picks within the plane pair of GR04 bit 1
-    bool oddEvenReads() const { return (regs_[5] & 0x10) != 0; }
+    bool oddEvenReads() const {
+        return (regs_[vga::gcGraphicsMode] & vga::graphicsModeOddEven) != 0;
+    }
     // bit 6: 256-colour shift, the serialiser hands out whole plane bytes
-    bool shift256() const { return (regs_[5] & 0x40) != 0; }
+    bool shift256() const { return (regs_[vga::gcGraphicsMode] & vga::graphicsModeShift256) != 0; }
 
     // GR06 Miscellaneous
     // bit 0: graphics (1) or text (0) character generator addressing
-    bool graphicsMode() const { return (regs_[6] & 0x01) != 0; }
+    bool graphicsMode() const { return (regs_[vga::gcMiscellaneous] & vga::miscGraphics) != 0; }
     // bit 1: chain odd/even, a higher address bit (0 in the A000h window)
     // replaces A0 in the plane offset
-    bool chainOddEven() const { return (regs_[6] & 0x02) != 0; }
+    bool chainOddEven() const { return (regs_[vga::gcMiscellaneous] & vga::miscChainOddEven) != 0; }
     // bits 3-2: memory map; 0 (A0000h-BFFFFh) and 1 (A0000h-AFFFFh) put the
     // planes behind segment A000h, 2 and 3 (B0000h, B8000h) do not
-    bool mapsSegmentA000() const { return (regs_[6] & 0x08) == 0; }
+    bool mapsSegmentA000() const { return (regs_[vga::gcMiscellaneous] & 0x08) == 0; }
 
   private:
     static constexpr std::array<uint8_t, registerCount> writableBits = {

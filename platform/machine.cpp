@@ -6,6 +6,7 @@
 #include "platform/adapter.h"
 #include "platform/costs.h"
 #include "platform/machine_state.h"
+#include "platform/vga_address_map.h"
 
 namespace pc {
 
@@ -27,7 +28,7 @@ void Machine::out16(uint16_t port, uint16_t value) {
 }
 
 uint8_t Machine::in8(uint16_t port) {
-    if (port == 0x3DA) {
+    if (port == vga::inputStatus1Port) {
         return readInputStatus1();
     }
     state_->lastWasStatusRead = false;

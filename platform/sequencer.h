@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/vga_address_map.h"
+
 namespace pc {
 
 class Sequencer {
@@ -25,29 +27,37 @@ class Sequencer {
 
     // SR01 Clocking Mode
     // bit 0: 1 = 8-dot character clock, 0 = 9-dot (text mode's 720-dot lines)
-    bool eightDotClock() const { return (regs_[1] & 0x01) != 0; }
+    bool eightDotClock() const {
+        return (regs_[vga::seqClockingMode] & vga::clockingEightDot) != 0;
+    }
     // bit 3: dot clock halved, every pixel twice as wide (mode 0Dh)
-    bool halfDotClock() const { return (regs_[1] & 0x08) != 0; }
+    bool halfDotClock() const {
+        return (regs_[vga::seqClockingMode] & vga::clockingHalfDotClock) != 0;
+    }
     // bit 5: screen off, the display shows black
-    bool screenOff() const { return (regs_[1] & 0x20) != 0; }
+    bool screenOff() const { return (regs_[vga::seqClockingMode] & vga::clockingScreenOff) != 0; }
 
     // SR02 Map Mask, bits 3-0: the planes a CPU write reaches
-    uint8_t mapMask() const { return regs_[2] & 0x0F; }
+    uint8_t mapMask() const { return regs_[vga::seqMapMask] & 0x0F; }
 
     // SR03 Character Map Select: font A (attribute bit 3 = 1) in bits 5,3,2,
     // font B (bit 3 = 0) in bits 4,1,0
     uint8_t charMapA() const {
-        return static_cast<uint8_t>(((regs_[3] >> 3) & 0x04) | ((regs_[3] >> 2) & 0x03));
+        return static_cast<uint8_t>(((regs_[vga::seqCharacterMapSelect] >> 3) & 0x04) |
+                                    ((regs_[vga::seqCharacterMapSelect] >> 2) & 0x03));
     }
     uint8_t charMapB() const {
-        return static_cast<uint8_t>(((regs_[3] >> 2) & 0x04) | (regs_[3] & 0x03));
+        return static_cast<uint8_t>(((regs_[vga::seqCharacterMapSelect] >> 2) & 0x04) |
+                                    (regs_[vga::seqCharacterMapSelect] & 0x03));
     }
 
     // SR04 Memory Mode
     // bit 2: 0 = odd/even writes (A0 picks planes 0/2 or 1/3), 1 = sequential
-    bool oddEvenWrites() const { return (regs_[4] & 0x04) == 0; }
+    bool oddEvenWrites() const {
+        return (regs_[vga::seqMemoryMode] & vga::memoryModeSequential) == 0;
+    }
     // bit 3: chain-4, CPU address bits 1-0 pick the plane
-    bool chain4() const { return (regs_[4] & 0x08) != 0; }
+    bool chain4() const { return (regs_[vga::seqMemoryMode] & vga::memoryModeChain4) != 0; }
 
   private:
     // Bits that exist in each register; the rest read back as 0.

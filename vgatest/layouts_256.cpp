@@ -3,9 +3,12 @@
 #include <array>
 #include <string>
 
+#include "platform/vga_address_map.h"
 #include "vgatest/canvas.h"
 #include "vgatest/layouts.h"
 #include "vgatest/vga_io.h"
+
+namespace vga = pc::vga;
 
 namespace vgatest {
 
@@ -109,13 +112,14 @@ void showChained(pc::Machine& m) {
 
 void showUnchained(pc::Machine& m) {
     m.biosSetVideoMode(0x13);
-    writeIndexed(m, 0x3C4, 0x04, 0x06);  // chain-4 off, no odd/even
-    writeIndexed(m, 0x3C4, 0x00, 0x01);
-    writeIndexed(m, 0x3C4, 0x00, 0x03);
-    writeIndexed(m, 0x3D4, 0x11, readIndexed(m, 0x3D4, 0x11) & 0x7F);
-    writeIndexed(m, 0x3D4, 0x14, 0x00);  // doubleword addressing off
-    writeIndexed(m, 0x3D4, 0x17, 0xE3);  // byte addressing
-    writeIndexed(m, 0x3D4, 0x13, 0x28);  // 80-byte rows
+    writeIndexed(m, vga::sequencerIndexPort, vga::seqMemoryMode, 0x06);  // chain-4 off, no odd/even
+    writeIndexed(m, vga::sequencerIndexPort, vga::seqReset, 0x01);
+    writeIndexed(m, vga::sequencerIndexPort, vga::seqReset, 0x03);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd,
+                 readIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd) & 0x7F);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcUnderline, 0x00);    // doubleword addressing off
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcModeControl, 0xE3);  // byte addressing
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcOffset, 0x28);       // 80-byte rows
     clearAllPlanes(m);
     uploadUnchained(m, pageOf('A'), 0x0000);
     uploadUnchained(m, pageOf('B'), 0x3E80);
@@ -128,13 +132,21 @@ void showUnchained(pc::Machine& m) {
 
 void showLines400(pc::Machine& m) {
     m.biosSetVideoMode(0x13);
-    writeIndexed(m, 0x3C4, 0x04, static_cast<uint8_t>((readIndexed(m, 0x3C4, 0x04) & 0xF7) | 0x04));
-    writeIndexed(m, 0x3CE, 0x05, readIndexed(m, 0x3CE, 0x05) & 0xEF);
-    writeIndexed(m, 0x3CE, 0x06, readIndexed(m, 0x3CE, 0x06) & 0xFD);
-    writeIndexed(m, 0x3D4, 0x14, readIndexed(m, 0x3D4, 0x14) & 0xBF);
-    writeIndexed(m, 0x3D4, 0x17, readIndexed(m, 0x3D4, 0x17) | 0x40);
+    writeIndexed(m, vga::sequencerIndexPort, vga::seqMemoryMode,
+                 static_cast<uint8_t>(
+                     (readIndexed(m, vga::sequencerIndexPort, vga::seqMemoryMode) & 0xF7) | 0x04));
+    writeIndexed(m, vga::graphicsIndexPort, vga::gcGraphicsMode,
+                 readIndexed(m, vga::graphicsIndexPort, vga::gcGraphicsMode) & 0xEF);
+    writeIndexed(m, vga::graphicsIndexPort, vga::gcMiscellaneous,
+                 readIndexed(m, vga::graphicsIndexPort, vga::gcMiscellaneous) & 0xFD);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcUnderline,
+                 readIndexed(m, vga::crtcIndexPort, vga::crtcUnderline) & 0xBF);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcModeControl,
+                 readIndexed(m, vga::crtcIndexPort, vga::crtcModeControl) | 0x40);
     clearAllPlanes(m);
-    writeIndexed(m, 0x3D4, 0x09, readIndexed(m, 0x3D4, 0x09) & 0xE0);  // rows scanned once
+    writeIndexed(
+        m, vga::crtcIndexPort, vga::crtcMaxScanLine,
+        readIndexed(m, vga::crtcIndexPort, vga::crtcMaxScanLine) & 0xE0);  // rows scanned once
     setStartAddress(m, 0);
     const auto palette = rampPalette();
     uploadDac(m, 0, palette.data(), 256);

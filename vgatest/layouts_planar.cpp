@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/vga_address_map.h"
 #include "vgatest/canvas.h"
 #include "vgatest/layouts.h"
 #include "vgatest/vga_io.h"
+
+namespace vga = pc::vga;
 
 namespace vgatest {
 
@@ -74,7 +77,7 @@ void showPlanar40(pc::Machine& m) {
 
 void showPlanar80(pc::Machine& m) {
     m.biosSetVideoMode(0x0D);
-    writeIndexed(m, 0x3D4, 0x13, 0x28);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcOffset, 0x28);
     uploadPlanar(m, wideRows());
     waitFrames(m, framesPerLayout);
 }

@@ -1,5 +1,9 @@
 #include "vgatest/vga_io.h"
 
+#include "platform/vga_address_map.h"
+
+namespace vga = pc::vga;
+
 namespace vgatest {
 
 void writeIndexed(pc::Machine& m, uint16_t port, uint8_t index, uint8_t value) {
@@ -13,25 +17,25 @@ uint8_t readIndexed(pc::Machine& m, uint16_t port, uint8_t index) {
 }
 
 void setMapMask(pc::Machine& m, uint8_t planes) {
-    writeIndexed(m, 0x3C4, 0x02, planes);
+    writeIndexed(m, vga::sequencerIndexPort, vga::seqMapMask, planes);
 }
 
 void setStartAddress(pc::Machine& m, uint16_t offset) {
-    writeIndexed(m, 0x3D4, 0x0D, static_cast<uint8_t>(offset & 0xFF));
-    writeIndexed(m, 0x3D4, 0x0C, static_cast<uint8_t>(offset >> 8));
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcStartLow, static_cast<uint8_t>(offset & 0xFF));
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcStartHigh, static_cast<uint8_t>(offset >> 8));
 }
 
 void uploadDac(pc::Machine& m, uint8_t first, const uint8_t* rgb, int count) {
-    m.out8(0x3C8, first);
+    m.out8(vga::dacWriteIndexPort, first);
     for (int i = 0; i < count * 3; ++i) {
-        m.out8(0x3C9, rgb[i]);
+        m.out8(vga::dacDataPort, rgb[i]);
     }
 }
 
 void waitRetrace(pc::Machine& m) {
-    while ((m.in8(0x3DA) & 0x08) != 0) {
+    while ((m.in8(vga::inputStatus1Port) & vga::statusVerticalRetrace) != 0) {
     }
-    while ((m.in8(0x3DA) & 0x08) == 0) {
+    while ((m.in8(vga::inputStatus1Port) & vga::statusVerticalRetrace) == 0) {
     }
 }
 

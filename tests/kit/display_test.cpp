@@ -7,7 +7,10 @@
 
 #include "kit/quad.h"
 #include "platform/probe.h"
+#include "platform/vga_address_map.h"
 #include "tests/kit/kit_test_support.h"
+
+namespace vga = pc::vga;
 
 namespace {
 
@@ -33,7 +36,7 @@ TEST(WaitVerticalRetrace, CalledDuringARetraceWaitsForTheFollowingOne) {
     kit::waitVerticalRetrace(m);
     // Half a line into the retrace that has just begun.
     m.chargeLoopIteration(400);
-    ASSERT_NE(m.in8(0x3DA) & 0x08, 0);
+    ASSERT_NE(m.in8(vga::inputStatus1Port) & vga::statusVerticalRetrace, 0);
     kit::waitVerticalRetrace(m);
     EXPECT_EQ(m.retracesBegun(), 2u);
     EXPECT_GE(dotsIntoFrame(m), retraceStartDot);
@@ -95,7 +98,7 @@ TEST_P(ClearVideoMemory, ZeroesItsRangeInTheEnabledPlanesOnly) {
     for (uint32_t offset = 0; offset < 0x10000; ++offset) {
         m.write8(static_cast<uint16_t>(offset), 0xAA);
     }
-    m.out16(0x3C4, static_cast<uint16_t>(c.mapMask << 8 | 0x02));
+    m.out16(vga::sequencerIndexPort, static_cast<uint16_t>(c.mapMask << 8 | vga::seqMapMask));
     EXPECT_EQ(accessesDuring(m, [&] { kit::clearVideoMemory(m, c.size); }), c.accesses);
     for (int plane = 0; plane < 4; ++plane) {
         const bool enabled = (c.mapMask >> plane & 1) != 0;
@@ -117,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ClearDrawPage, FillsTheBackPageAndNothingElse) {
     pc::Machine m;
     kit::setUnchainedMode(m);
-    m.out16(0x3C4, 0x0102);  // a one-plane mask left behind by earlier drawing
+    m.out16(vga::sequencerIndexPort,
+            0x0100 | vga::seqMapMask);  // a one-plane mask left behind by earlier drawing
     const uint64_t accesses = accessesDuring(m, [&] { kit::clearDrawPage(m, 0x3E80, 129); });
     EXPECT_EQ(accesses, kit_test::indexedWrite + 4000u);  // the Map Mask, 4000 32-bit stores
     EXPECT_EQ(m.seqReg(0x02), 0x0F);

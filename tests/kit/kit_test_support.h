@@ -9,6 +9,9 @@
 
 #include "platform/costs.h"
 #include "platform/machine.h"
+#include "platform/vga_address_map.h"
+
+namespace vga = pc::vga;
 
 namespace kit_test {
 
@@ -31,7 +34,7 @@ inline uint8_t unchainedPixel(const pc::Machine& m, uint16_t page, int x, int y)
 
 // Writes one pixel of the unchained layout through a one-plane Map Mask.
 inline void putUnchainedPixel(pc::Machine& m, uint16_t page, int x, int y, uint8_t colour) {
-    m.out16(0x3C4, static_cast<uint16_t>((1u << (x % 4)) << 8 | 0x02));
+    m.out16(vga::sequencerIndexPort, static_cast<uint16_t>((1u << (x % 4)) << 8 | vga::seqMapMask));
     m.write8(static_cast<uint16_t>(page + 80 * y + x / 4), colour);
 }
 

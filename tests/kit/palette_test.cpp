@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/probe.h"
+#include "platform/vga_address_map.h"
 #include "tests/kit/kit_test_support.h"
+
+namespace vga = pc::vga;
 
 namespace {
 
@@ -142,9 +145,9 @@ TEST(InitPlanarMode, Colour9ShowsDacEntry17AndColour7ShowsEntry7) {
     EXPECT_EQ(m.seqReg(0x02), 0x0F);
     EXPECT_EQ(dacBytes(m, 72), std::vector<uint8_t>(palette.begin(), palette.end()));
     // Pixel 0 of row 0 in colour 9 (planes 0 and 3), pixel 8 in colour 7.
-    m.out16(0x3C4, 0x0902);
+    m.out16(vga::sequencerIndexPort, 0x0900 | vga::seqMapMask);
     m.write8(0, 0x80);
-    m.out16(0x3C4, 0x0702);
+    m.out16(vga::sequencerIndexPort, 0x0700 | vga::seqMapMask);
     m.write8(1, 0x80);
     std::vector<kit_test::Rgb> row0;
     pc::ProbeSink probe([&](const pc::Machine&, const pc::Frame& f) {

@@ -4,7 +4,10 @@
 
 #include "platform/machine.h"
 #include "platform/text_font.h"
+#include "platform/vga_address_map.h"
 #include "tests/platform/layouts.h"
+
+namespace vga = pc::vga;
 
 namespace {
 
@@ -78,7 +81,7 @@ TEST(BiosModeSet, LoadsTheModeRegisters) {
         pc::Machine m;
         // Disturb what the mode set must put back.
         pctest::setStartAddress(m, 0x1234);
-        m.out8(0x3C6, 0x0F);
+        m.out8(vga::dacPelMaskPort, 0x0F);
         m.biosSetVideoMode(c.mode);
         EXPECT_EQ(m.seqReg(1), c.sr01);
         EXPECT_EQ(m.seqReg(2), c.sr02);
@@ -94,8 +97,8 @@ TEST(BiosModeSet, LoadsTheModeRegisters) {
         EXPECT_EQ(m.crtcReg(0x0C), 0);
         EXPECT_EQ(m.crtcReg(0x0D), 0);
         EXPECT_EQ(m.attrReg(0x10), c.ar10);
-        EXPECT_EQ(m.in8(0x3C6), 0xFF);
-        EXPECT_EQ(m.in8(0x3C0) & 0x20, 0x20) << "video on";
+        EXPECT_EQ(m.in8(vga::dacPelMaskPort), 0xFF);
+        EXPECT_EQ(m.in8(vga::attributeIndexPort) & 0x20, 0x20) << "video on";
     }
 }
 

@@ -6,7 +6,10 @@
 
 #include "platform/machine.h"
 #include "platform/runner.h"
+#include "platform/vga_address_map.h"
 #include "tests/platform/layouts.h"
+
+namespace vga = pc::vga;
 
 namespace {
 
@@ -110,9 +113,9 @@ TEST(CommandTail, BuiltAsDosBuildsIt) {
 
 void endsWith7(pc::Machine& m) {
     for (int i = 0; i < 3; ++i) {
-        while ((m.in8(0x3DA) & 8) != 0) {
+        while ((m.in8(vga::inputStatus1Port) & vga::statusVerticalRetrace) != 0) {
         }
-        while ((m.in8(0x3DA) & 8) == 0) {
+        while ((m.in8(vga::inputStatus1Port) & vga::statusVerticalRetrace) == 0) {
         }
     }
     EXPECT_EQ(m.programName(), "seven");

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "platform/machine.h"
+#include "platform/vga_address_map.h"
+
+namespace vga = pc::vga;
 
 namespace pctest {
 
@@ -19,43 +22,50 @@ inline uint8_t readIndexed(pc::Machine& m, uint16_t port, uint8_t index) {
 }
 
 inline void setMapMask(pc::Machine& m, uint8_t mask) {
-    writeIndexed(m, 0x3C4, 0x02, mask);
+    writeIndexed(m, vga::sequencerIndexPort, vga::seqMapMask, mask);
 }
 
 // Mode 13h made unchained: 320x200, 80-byte rows, byte mode.
 inline void setUnchained320x200(pc::Machine& m) {
     m.biosSetVideoMode(0x13);
-    writeIndexed(m, 0x3C4, 0x04, 0x06);
-    writeIndexed(m, 0x3C4, 0x00, 0x01);
-    writeIndexed(m, 0x3C4, 0x00, 0x03);
-    writeIndexed(m, 0x3D4, 0x11, readIndexed(m, 0x3D4, 0x11) & 0x7F);
-    writeIndexed(m, 0x3D4, 0x14, 0x00);
-    writeIndexed(m, 0x3D4, 0x17, 0xE3);
-    writeIndexed(m, 0x3D4, 0x13, 0x28);
+    writeIndexed(m, vga::sequencerIndexPort, vga::seqMemoryMode, 0x06);
+    writeIndexed(m, vga::sequencerIndexPort, vga::seqReset, 0x01);
+    writeIndexed(m, vga::sequencerIndexPort, vga::seqReset, 0x03);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd,
+                 readIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd) & 0x7F);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcUnderline, 0x00);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcModeControl, 0xE3);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcOffset, 0x28);
 }
 
 // Mode 13h turned into 320x400 by read-modify-writes, rows scanned once.
 inline void setUnchained320x400(pc::Machine& m) {
     m.biosSetVideoMode(0x13);
-    writeIndexed(m, 0x3C4, 0x04, (readIndexed(m, 0x3C4, 0x04) & 0xF7) | 0x04);
-    writeIndexed(m, 0x3CE, 0x05, readIndexed(m, 0x3CE, 0x05) & 0xEF);
-    writeIndexed(m, 0x3CE, 0x06, readIndexed(m, 0x3CE, 0x06) & 0xFD);
-    writeIndexed(m, 0x3D4, 0x14, readIndexed(m, 0x3D4, 0x14) & 0xBF);
-    writeIndexed(m, 0x3D4, 0x17, readIndexed(m, 0x3D4, 0x17) | 0x40);
-    m.out16(0x3C4, 0x0F02);
-    writeIndexed(m, 0x3D4, 0x09, readIndexed(m, 0x3D4, 0x09) & 0xE0);
+    writeIndexed(m, vga::sequencerIndexPort, vga::seqMemoryMode,
+                 (readIndexed(m, vga::sequencerIndexPort, vga::seqMemoryMode) & 0xF7) | 0x04);
+    writeIndexed(m, vga::graphicsIndexPort, vga::gcGraphicsMode,
+                 readIndexed(m, vga::graphicsIndexPort, vga::gcGraphicsMode) & 0xEF);
+    writeIndexed(m, vga::graphicsIndexPort, vga::gcMiscellaneous,
+                 readIndexed(m, vga::graphicsIndexPort, vga::gcMiscellaneous) & 0xFD);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcUnderline,
+                 readIndexed(m, vga::crtcIndexPort, vga::crtcUnderline) & 0xBF);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcModeControl,
+                 readIndexed(m, vga::crtcIndexPort, vga::crtcModeControl) | 0x40);
+    m.out16(vga::sequencerIndexPort, 0x0F00 | vga::seqMapMask);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcMaxScanLine,
+                 readIndexed(m, vga::crtcIndexPort, vga::crtcMaxScanLine) & 0xE0);
 }
 
 inline void setStartAddress(pc::Machine& m, uint16_t offset) {
-    writeIndexed(m, 0x3D4, 0x0D, static_cast<uint8_t>(offset));
-    writeIndexed(m, 0x3D4, 0x0C, static_cast<uint8_t>(offset >> 8));
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcStartLow, static_cast<uint8_t>(offset));
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcStartHigh, static_cast<uint8_t>(offset >> 8));
 }
 
 inline void setDacEntry(pc::Machine& m, uint8_t index, uint8_t r, uint8_t g, uint8_t b) {
-    m.out8(0x3C8, index);
-    m.out8(0x3C9, r);
-    m.out8(0x3C9, g);
-    m.out8(0x3C9, b);
+    m.out8(vga::dacWriteIndexPort, index);
+    m.out8(vga::dacDataPort, r);
+    m.out8(vga::dacDataPort, g);
+    m.out8(vga::dacDataPort, b);
 }
 
 // Moves the clock to dot `t` (not before now) without touching a device.

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine.h"
+#include "platform/vga_address_map.h"
 #include "tests/platform/layouts.h"
+
+namespace vga = pc::vga;
 
 namespace {
 
@@ -14,76 +17,77 @@ TEST(Crtc, Cr11Bit7ProtectsCr00ToCr07ButLineCompareBit8) {
     pc::Machine m;
     m.biosSetVideoMode(0x13);
     ASSERT_EQ(m.crtcReg(0x11), 0x8E);
-    writeIndexed(m, 0x3D4, 0x01, 0x27);
-    writeIndexed(m, 0x3D4, 0x07, 0x00);
-    writeIndexed(m, 0x3D4, 0x13, 0x14);  // not protected
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcHorizontalDisplayEnd, 0x27);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcOverflow, 0x00);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcOffset, 0x14);  // not protected
     EXPECT_EQ(m.crtcReg(0x01), 0x4F);
     EXPECT_EQ(m.crtcReg(0x07), 0x0F);  // only bit 4 changed
     EXPECT_EQ(m.crtcReg(0x13), 0x14);
-    writeIndexed(m, 0x3D4, 0x11, readIndexed(m, 0x3D4, 0x11) & 0x7F);
-    writeIndexed(m, 0x3D4, 0x01, 0x27);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd,
+                 readIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd) & 0x7F);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcHorizontalDisplayEnd, 0x27);
     EXPECT_EQ(m.crtcReg(0x01), 0x27);
 }
 
 TEST(Attribute, ReadingInputStatusPutsTheFlipFlopBackToIndex) {
     pc::Machine m;
     m.biosSetVideoMode(0x0D);
-    (void)m.in8(0x3DA);
-    m.out8(0x3C0, 0x20 | 0x03);  // index 3, palette stays with the display
-    m.out8(0x3C0, 0x2A);         // data
+    (void)m.in8(vga::inputStatus1Port);
+    m.out8(vga::attributeIndexPort, 0x20 | 0x03);  // index 3, palette stays with the display
+    m.out8(vga::attributeIndexPort, 0x2A);         // data
     EXPECT_EQ(m.attrReg(0x03), 0x2A);
-    m.out8(0x3C0, 0x20 | 0x04);  // an index again: the flip-flop toggles
-    (void)m.in8(0x3DA);
-    m.out8(0x3C0, 0x20 | 0x05);  // reset: this is an index, not data for 04h
-    m.out8(0x3C0, 0x11);
+    m.out8(vga::attributeIndexPort, 0x20 | 0x04);  // an index again: the flip-flop toggles
+    (void)m.in8(vga::inputStatus1Port);
+    m.out8(vga::attributeIndexPort, 0x20 | 0x05);  // reset: this is an index, not data for 04h
+    m.out8(vga::attributeIndexPort, 0x11);
     EXPECT_EQ(m.attrReg(0x04), 0x04);
     EXPECT_EQ(m.attrReg(0x05), 0x11);
-    EXPECT_EQ(m.in8(0x3C1), 0x11);
+    EXPECT_EQ(m.in8(vga::attributeReadPort), 0x11);
 }
 
 TEST(Dac, WriteIndexMovesOnAfterBlueAndWrapsWithValuesMaskedTo6Bits) {
     pc::Machine m;
-    m.out8(0x3C8, 0xFF);
-    m.out8(0x3C9, 0x7F);
-    m.out8(0x3C9, 0x40);
+    m.out8(vga::dacWriteIndexPort, 0xFF);
+    m.out8(vga::dacDataPort, 0x7F);
+    m.out8(vga::dacDataPort, 0x40);
     EXPECT_EQ(m.dac()[255 * 3], 0x00) << "a triplet goes in when blue arrives";
-    m.out8(0x3C9, 0x01);
+    m.out8(vga::dacDataPort, 0x01);
     EXPECT_EQ(m.dac()[255 * 3], 0x3F);
     EXPECT_EQ(m.dac()[255 * 3 + 1], 0x00);
     EXPECT_EQ(m.dac()[255 * 3 + 2], 0x01);
-    EXPECT_EQ(m.in8(0x3C8), 0x00);
+    EXPECT_EQ(m.in8(vga::dacWriteIndexPort), 0x00);
     for (const int v : {1, 2, 3}) {
-        m.out8(0x3C9, static_cast<uint8_t>(v));
+        m.out8(vga::dacDataPort, static_cast<uint8_t>(v));
     }
     EXPECT_EQ(m.dac()[0], 1);
     EXPECT_EQ(m.dac()[2], 3);
-    m.out8(0x3C7, 0xFF);
-    EXPECT_EQ(m.in8(0x3C9), 0x3F);
-    EXPECT_EQ(m.in8(0x3C9), 0x00);
-    EXPECT_EQ(m.in8(0x3C9), 0x01);
-    EXPECT_EQ(m.in8(0x3C9), 1) << "the read index wraps to entry 0";
+    m.out8(vga::dacReadIndexPort, 0xFF);
+    EXPECT_EQ(m.in8(vga::dacDataPort), 0x3F);
+    EXPECT_EQ(m.in8(vga::dacDataPort), 0x00);
+    EXPECT_EQ(m.in8(vga::dacDataPort), 0x01);
+    EXPECT_EQ(m.in8(vga::dacDataPort), 1) << "the read index wraps to entry 0";
 }
 
 TEST(Dac, PelMaskAndMiscReadBack) {
     pc::Machine m;
-    EXPECT_EQ(m.in8(0x3C6), 0xFF);
-    m.out8(0x3C6, 0x0F);
-    EXPECT_EQ(m.in8(0x3C6), 0x0F);
-    EXPECT_EQ(m.in8(0x3CC), 0x67);
+    EXPECT_EQ(m.in8(vga::dacPelMaskPort), 0xFF);
+    m.out8(vga::dacPelMaskPort, 0x0F);
+    EXPECT_EQ(m.in8(vga::dacPelMaskPort), 0x0F);
+    EXPECT_EQ(m.in8(vga::miscReadPort), 0x67);
     m.biosSetVideoMode(0x13);
-    EXPECT_EQ(m.in8(0x3C6), 0xFF);
-    EXPECT_EQ(m.in8(0x3CC), 0x63);
+    EXPECT_EQ(m.in8(vga::dacPelMaskPort), 0xFF);
+    EXPECT_EQ(m.in8(vga::miscReadPort), 0x63);
 }
 
 TEST(Sequencer, RegistersReadBackThroughTheirIndex) {
     pc::Machine m;
     m.biosSetVideoMode(0x13);
-    EXPECT_EQ(readIndexed(m, 0x3C4, 0x04), 0x0E);
-    EXPECT_EQ(readIndexed(m, 0x3CE, 0x05), 0x40);
-    EXPECT_EQ(readIndexed(m, 0x3D4, 0x14), 0x40);
-    m.out16(0x3C4, 0x0602);
+    EXPECT_EQ(readIndexed(m, vga::sequencerIndexPort, vga::seqMemoryMode), 0x0E);
+    EXPECT_EQ(readIndexed(m, vga::graphicsIndexPort, vga::gcGraphicsMode), 0x40);
+    EXPECT_EQ(readIndexed(m, vga::crtcIndexPort, vga::crtcUnderline), 0x40);
+    m.out16(vga::sequencerIndexPort, 0x0600 | vga::seqMapMask);
     EXPECT_EQ(m.seqReg(0x02), 0x06);
-    EXPECT_EQ(m.in8(0x3C4), 0x02);
+    EXPECT_EQ(m.in8(vga::sequencerIndexPort), 0x02);
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/vga_address_map.h"
 #include "tests/platform/frame_capture.h"
 #include "tests/platform/layouts.h"
+
+namespace vga = pc::vga;
 
 namespace {
 
@@ -77,10 +80,10 @@ TEST(ScanOut, ChainedPictureReadUnchainedSpreadsAsAVgaShowsIt) {
     for (int a = 0; a < 64000; ++a) {
         m.write8(static_cast<uint16_t>(a), static_cast<uint8_t>(1 + a % 200));
     }
-    writeIndexed(m, 0x3C4, 0x04, 0x06);
-    writeIndexed(m, 0x3D4, 0x11, 0x0E);
-    writeIndexed(m, 0x3D4, 0x14, 0x00);
-    writeIndexed(m, 0x3D4, 0x17, 0xE3);
+    writeIndexed(m, vga::sequencerIndexPort, vga::seqMemoryMode, 0x06);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd, 0x0E);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcUnderline, 0x00);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcModeControl, 0xE3);
     const CapturedFrame f = nextFrame(m);
     for (const auto& [x0, y0] : {std::pair{0, 0}, {5, 0}, {83, 1}, {319, 10}, {200, 49}}) {
         const int row = 4 * y0 + x0 / 80;
@@ -130,7 +133,7 @@ class Mode0Dh : public ::testing::Test {
         const auto offset = static_cast<uint16_t>(rowBytes * y + x / 8);
         const auto bit = static_cast<uint8_t>(0x80 >> (x % 8));
         for (int p = 0; p < 4; ++p) {
-            writeIndexed(m, 0x3CE, 0x04, static_cast<uint8_t>(p));
+            writeIndexed(m, vga::graphicsIndexPort, vga::gcReadMapSelect, static_cast<uint8_t>(p));
             const uint8_t old = m.read8(offset);
             setMapMask(m, static_cast<uint8_t>(1 << p));
             m.write8(offset, ((c >> p) & 1) != 0 ? static_cast<uint8_t>(old | bit)
@@ -157,7 +160,7 @@ TEST_F(Mode0Dh, FortyByteRowsAndTheAttributeMapping) {
 }
 
 TEST_F(Mode0Dh, EightyByteRowsShowTheirLeft320Pixels) {
-    writeIndexed(m, 0x3D4, 0x13, 0x28);
+    writeIndexed(m, vga::crtcIndexPort, vga::crtcOffset, 0x28);
     plot(0, 1, 9, 80);
     plot(319, 199, 7, 80);
     plot(320, 0, 15, 80);  // in the hidden right half
@@ -203,7 +206,7 @@ TEST(ScanOut, BlinkingCellsHideTheirForegroundEvery16Frames) {
     ASSERT_EQ(before.at(0, 3), dacRgb(m, 0x07));
     // Attribute 8Fh (blinking bright white on black) through a window onto
     // the text planes: GR06 mapped at A000h, odd bytes reach plane 1.
-    writeIndexed(m, 0x3CE, 0x06, 0x06);
+    writeIndexed(m, vga::graphicsIndexPort, vga::gcMiscellaneous, 0x06);
     m.write8(0x0001, 0x8F);
     int shown = 0;
     int hidden = 0;
@@ -261,9 +264,9 @@ TEST(ScanOut, SameRunGivesSameFramesBitForBit) {
             }
             pctest::setDacEntry(m, static_cast<uint8_t>(frame), 63, 0, 0);
             pctest::setStartAddress(m, (frame & 1) != 0 ? 0x3E80 : 0);
-            while ((m.in8(0x3DA) & 8) == 0) {
+            while ((m.in8(vga::inputStatus1Port) & vga::statusVerticalRetrace) == 0) {
             }
-            while ((m.in8(0x3DA) & 8) != 0) {
+            while ((m.in8(vga::inputStatus1Port) & vga::statusVerticalRetrace) != 0) {
             }
         }
         return sums;

@@ -6,8 +6,11 @@
 
 #include "platform/machine.h"
 #include "platform/probe.h"
+#include "platform/vga_address_map.h"
 #include "tests/platform/frame_capture.h"
 #include "tests/platform/layouts.h"
+
+namespace vga = pc::vga;
 
 namespace {
 
@@ -19,7 +22,7 @@ uint8_t statusAt(pc::Machine& m, uint64_t t) {
     m.chargeLoopIteration(0);
     pctest::runClockTo(m, t);
     EXPECT_EQ(m.dots(), t);
-    return m.in8(0x3DA);
+    return m.in8(vga::inputStatus1Port);
 }
 
 TEST(InputStatus, Bit3IsSetExactlyOnLines412And413) {
@@ -59,12 +62,12 @@ TEST(InputStatus, RetracesAreCountedAsTheyBegin) {
 
 // The retrace wait of the programs: out of a retrace, then into the next.
 uint64_t waitForRetrace(pc::Machine& m, bool interleave) {
-    while ((m.in8(0x3DA) & 8) != 0) {
+    while ((m.in8(vga::inputStatus1Port) & vga::statusVerticalRetrace) != 0) {
         if (interleave) {
             m.chargeLoopIteration(0);
         }
     }
-    while ((m.in8(0x3DA) & 8) == 0) {
+    while ((m.in8(vga::inputStatus1Port) & vga::statusVerticalRetrace) == 0) {
         if (interleave) {
             m.chargeLoopIteration(0);
         }

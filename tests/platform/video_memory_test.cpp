@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine.h"
+#include "platform/vga_address_map.h"
 #include "tests/platform/layouts.h"
+
+namespace vga = pc::vga;
 
 namespace {
 
@@ -11,7 +14,7 @@ using pctest::setMapMask;
 using pctest::writeIndexed;
 
 void setReadMap(pc::Machine& m, uint8_t plane) {
-    writeIndexed(m, 0x3CE, 0x04, plane);
+    writeIndexed(m, vga::graphicsIndexPort, vga::gcReadMapSelect, plane);
 }
 
 TEST(VideoMemory, WritesReachThePlanesOfTheMapMaskAndReadsThePlaneSelected) {
@@ -68,9 +71,9 @@ TEST(VideoMemory, Chain4PicksThePlaneFromTheLowAddressBits) {
 TEST(VideoMemory, OddEvenAddressingPairsThePlanes) {
     pc::Machine m;
     m.biosSetVideoMode(0x0D);
-    writeIndexed(m, 0x3C4, 0x04, 0x02);  // odd/even writes
-    writeIndexed(m, 0x3CE, 0x05, 0x10);  // odd/even reads
-    writeIndexed(m, 0x3CE, 0x06, 0x07);  // A000h, chain odd/even
+    writeIndexed(m, vga::sequencerIndexPort, vga::seqMemoryMode, 0x02);   // odd/even writes
+    writeIndexed(m, vga::graphicsIndexPort, vga::gcGraphicsMode, 0x10);   // odd/even reads
+    writeIndexed(m, vga::graphicsIndexPort, vga::gcMiscellaneous, 0x07);  // A000h, chain odd/even
     setMapMask(m, 0x0F);
     m.write8(0x0200, 0x41);
     m.write8(0x0201, 0x1E);
@@ -118,8 +121,8 @@ TEST(VideoMemory, EveryAccessCostsOneDot) {
     m.write16(0, 1);
     m.write32(0, 1);
     (void)m.read8(0);
-    m.out8(0x3C4, 2);
-    (void)m.in8(0x3C5);
+    m.out8(vga::sequencerIndexPort, 2);
+    (void)m.in8(vga::sequencerDataPort);
     EXPECT_EQ(m.dots() - t, 6u);
 }
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "platform/vga_address_map.h"
+
+namespace vga = pc::vga;
+
 namespace showtest {
 namespace {
-
-constexpr uint16_t kInputStatus1 = 0x3DA;
-constexpr uint16_t kDacWriteIndex = 0x3C8;
-constexpr uint16_t kDacData = 0x3C9;
 
 // 6-bit DAC values of bars 0-6.
 constexpr std::array<std::array<uint8_t, 3>, 7> kBarDac = {{
@@ -21,17 +21,17 @@ constexpr std::array<std::array<uint8_t, 3>, 7> kBarDac = {{
 }};
 
 void waitRetrace(pc::Machine& m) {
-    while ((m.in8(kInputStatus1) & 0x08) != 0) {
+    while ((m.in8(vga::inputStatus1Port) & vga::statusVerticalRetrace) != 0) {
     }
-    while ((m.in8(kInputStatus1) & 0x08) == 0) {
+    while ((m.in8(vga::inputStatus1Port) & vga::statusVerticalRetrace) == 0) {
     }
 }
 
 void setDac(pc::Machine& m, uint8_t index, uint8_t r, uint8_t g, uint8_t b) {
-    m.out8(kDacWriteIndex, index);
-    m.out8(kDacData, r);
-    m.out8(kDacData, g);
-    m.out8(kDacData, b);
+    m.out8(vga::dacWriteIndexPort, index);
+    m.out8(vga::dacDataPort, r);
+    m.out8(vga::dacDataPort, g);
+    m.out8(vga::dacDataPort, b);
 }
 
 uint8_t widen(uint8_t v) {

@@ -8,8 +8,11 @@
 
 #include "platform/machine.h"
 #include "platform/probe.h"
+#include "platform/vga_address_map.h"
 #include "tunnel/records.h"
 #include "tunnel/tunnel_flow.h"
+
+namespace vga = pc::vga;
 
 namespace tunnel {
 namespace {
@@ -33,9 +36,9 @@ TEST(TunnelEnding, WhiteThenFlatGreyDownToOne) {
         dacAfterStep[machine.retracesBegun()] = machine.dac();
     });
     m.setSink(&probe);
-    m.out8(0x3C8, 0);
+    m.out8(vga::dacWriteIndexPort, 0);
     for (int i = 0; i < 768; ++i) {
-        m.out8(0x3C9, 17);
+        m.out8(vga::dacDataPort, 17);
     }
     const uint64_t before = m.retracesBegun();
     runEnding(m, *r);

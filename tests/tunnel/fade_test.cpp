@@ -6,8 +6,11 @@
 #include <memory>
 
 #include "platform/machine.h"
+#include "platform/vga_address_map.h"
 #include "tunnel/records.h"
 #include "tunnel/tunnel_flow.h"
+
+namespace vga = pc::vga;
 
 namespace tunnel {
 namespace {
@@ -15,9 +18,9 @@ namespace {
 constexpr uint8_t kPoison = 33;  // DAC bytes that no upload of the tunnel leaves
 
 void poisonDac(pc::Machine& m) {
-    m.out8(0x3C8, 0);
+    m.out8(vga::dacWriteIndexPort, 0);
     for (int i = 0; i < 768; ++i) {
-        m.out8(0x3C9, kPoison);
+        m.out8(vga::dacDataPort, kPoison);
     }
 }
 

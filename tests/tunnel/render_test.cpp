@@ -6,8 +6,11 @@
 
 #include "kit/display.h"
 #include "platform/machine.h"
+#include "platform/vga_address_map.h"
 #include "tunnel/records.h"
 #include "tunnel/tunnel_render.h"
+
+namespace vga = pc::vga;
 
 namespace tunnel {
 namespace {
@@ -27,7 +30,7 @@ class RenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         kit::setUnchainedMode(m_);
-        m_.out16(0x3C4, 0x0F02);  // Map Mask: all planes
+        m_.out16(vga::sequencerIndexPort, 0x0F00 | vga::seqMapMask);  // Map Mask: all planes
         for (uint32_t o = 0; o < 65536; ++o) {
             m_.write8(static_cast<uint16_t>(o), kUntouched);
         }
