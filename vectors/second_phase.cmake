@@ -23,6 +23,7 @@ add_custom_command(
   VERBATIM)
 
 set(VECTORS_SECOND_PHASE_SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/after_falling_blocks.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/closing_wipe.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/dot_cloud.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/plane_spans.cpp

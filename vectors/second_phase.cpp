@@ -3,11 +3,8 @@
 #include "vectors/second_phase.h"
 
 #include "kit/display.h"
-#include "vectors/assets/dot_cloud.h"
-#include "vectors/closing_wipe.h"
+#include "vectors/after_falling_blocks.h"
 #include "vectors/falling_blocks.h"
-#include "vectors/square_timeline.h"
-#include "vectors/tile_scene.h"
 
 namespace vectors {
 
@@ -33,10 +30,7 @@ void runFallingBlockFrames(pc::Machine& m, VectorRecords& r) {
 
 void runSecondPhase(pc::Machine& m, VectorRecords& r) {
     runFallingBlockFrames(m, r);
-    runTileScene(m, r.second.tiles, r.sceneFrame, r.second.sineTable);
-    runSquareScene(m, r.second, DotCloud);
-    runClosingWipe(m);
-    m.dosTerminate(0);
+    runAfterFallingBlocks(m, r);
 }
 
 }  // namespace vectors

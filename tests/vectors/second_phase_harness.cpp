@@ -6,10 +6,8 @@
 #include "kit/palette.h"
 #include "kit/types.h"
 #include "kit/vga_registers.h"
-#include "vectors/assets/dot_cloud.h"
-#include "vectors/closing_wipe.h"
-#include "vectors/square_timeline.h"
-#include "vectors/tile_scene.h"
+#include "vectors/after_falling_blocks.h"
+#include "vectors/records.h"
 
 namespace vectors_test {
 
@@ -47,17 +45,10 @@ void setUpAsAfterFallingBlocks(pc::Machine& m) {
     kit::setStartAddress(m, kBlocksPageA);
 }
 
-void runAfterFallingBlocks(pc::Machine& m, vectors::VectorRecords& r) {
-    vectors::runTileScene(m, r.second.tiles, r.sceneFrame, r.second.sineTable);
-    vectors::runSquareScene(m, r.second, vectors::DotCloud);
-    vectors::runClosingWipe(m);
-    m.dosTerminate(0);
-}
-
 void runSecondPhaseHarness(pc::Machine& m) {
     const auto records = std::make_unique<vectors::VectorRecords>();
     setUpAsAfterFallingBlocks(m);
-    runAfterFallingBlocks(m, *records);
+    vectors::runAfterFallingBlocks(m, *records);
 }
 
 }  // namespace vectors_test

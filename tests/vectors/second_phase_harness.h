@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/machine.h"
-#include "vectors/records.h"
 
 namespace vectors_test {
 
@@ -12,10 +11,8 @@ namespace vectors_test {
 // the two bands in both of their pages and their page A shown.
 void setUpAsAfterFallingBlocks(pc::Machine& m);
 
-// The tile scene, the square and the dot cloud, the wipe, DOS exit 0.
-[[noreturn]] void runAfterFallingBlocks(pc::Machine& m, vectors::VectorRecords& r);
-
-// Both together on fresh records: an entry for the runner.
+// That, then the program's own rest of the timeline (from the tile scene to
+// the DOS exit) on fresh records: an entry for the runner.
 [[noreturn]] void runSecondPhaseHarness(pc::Machine& m);
 
 }  // namespace vectors_test
