@@ -27,10 +27,11 @@ inline constexpr uint64_t serviceCall = 50;
 // would spend; their device accesses are charged on top as usual.
 //
 // One dot of the dot cloud: a 3x3 fixed-point rotation (nine 16-bit
-// multiplies), the perspective divide (two 32-bit divides) and the plot
-// arithmetic, some 240 CPU clocks. A pass of 2000 dots then lasts about half
-// a frame, so the cloud turns at a little over two passes a frame.
-inline constexpr uint64_t dotCloudDot = 90;
+// multiplies), the perspective divide (two 32-bit divides), the plot
+// arithmetic and the wait on the ISA bus for its two read-modify-writes of
+// video memory, some 470 CPU clocks. With the four accesses on top a pass of
+// 2000 dots lasts about one frame, and the cloud's 1035 passes about 15 s.
+inline constexpr uint64_t dotCloudDot = 178;
 
 // One step of the escape-time loop of the Mandelbrot: five 32-bit multiplies
 // (the two squares, z real times z imaginary, two products with the scale),

@@ -1,0 +1,272 @@
+// The bit-plane span writer, the quad fills and the edge walk, on a Machine
+// in mode 0Dh with 80-byte rows.
+#include "vectors/plane_spans.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "kit/quad.h"
+#include "platform/machine.h"
+#include "tests/vectors/planar_test_support.h"
+
+namespace vectors {
+namespace {
+
+using vectors_test::PixelRun;
+using vectors_test::planeCopy;
+using vectors_test::planePixel;
+using vectors_test::selectPlane;
+using vectors_test::setRuns;
+
+constexpr uint16_t kPage = 0x3E80;
+constexpr int kRow = 7;
+
+class PlaneSpans : public ::testing::Test {
+  protected:
+    void SetUp() override { vectors_test::setUpWideRows(m); }
+    std::array<uint8_t, 80> rowBytes(int plane, int row = kRow) const {
+        std::array<uint8_t, 80> bytes{};
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            bytes[i] =
+                m.planeByte(plane, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + i));
+        }
+        return bytes;
+    }
+    pc::Machine m;
+};
+
+struct SpanCase {
+    int16_t left, right, offset;
+    std::vector<std::pair<size_t, uint8_t>> bytes;  // every non-zero byte of the row
+};
+
+TEST_F(PlaneSpans, FillSetsExactlyTheSpansBits) {
+    const std::vector<SpanCase> cases = {
+        {5, 5, 0, {{0, 0x04}}},
+        {0, 7, 0, {{0, 0xFF}}},
+        {7, 8, 0, {{0, 0x01}, {1, 0x80}}},
+        {3, 12, 0, {{0, 0x1F}, {1, 0xF8}}},
+        {0, 15, 0, {{0, 0xFF}, {1, 0xFF}}},
+        {1, 6, 0, {{0, 0x7E}}},
+        {4, 41, 0, {{0, 0x0F}, {1, 0xFF}, {2, 0xFF}, {3, 0xFF}, {4, 0xFF}, {5, 0xC0}}},
+        {5, 5, 2, {{0, 0x01}}},
+        {0, 0, 319, {{39, 0x01}}},
+        {0, 0, 320, {{40, 0x80}}},
+    };
+    for (const SpanCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.left << ".." << c.right << " +" << c.offset);
+        pc::Machine fresh;
+        vectors_test::setUpWideRows(fresh);
+        selectPlane(fresh, 2);
+        writePlaneSpan(fresh, vectors_test::rowStart(kPage, kRow), c.left, c.right, c.offset,
+                       SpanMode::Fill);
+        std::array<uint8_t, 80> expected{};
+        for (const auto& [at, value] : c.bytes) {
+            expected[at] = value;
+        }
+        std::array<uint8_t, 80> got{};
+        for (size_t i = 0; i < got.size(); ++i) {
+            got[i] =
+                fresh.planeByte(2, static_cast<uint16_t>(vectors_test::rowStart(kPage, kRow) + i));
+        }
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// Against a bit-by-bit model over a patterned row: fill sets and cut clears
+// columns X to X + n - 1 of the selected plane, and nothing else changes in
+// any plane.
+TEST_F(PlaneSpans, WriterMatchesBitModelOverPatternedRows) {
+    for (int plane = 0; plane < 4; ++plane) {
+        vectors_test::patternPlane(m, plane, static_cast<uint8_t>(0x35 + plane));
+    }
+    selectPlane(m, 1);
+    int cases = 0;
+    for (int16_t left = 0; left < 24; left += 3) {
+        for (int16_t width = 1; width < 70; width += 5) {
+            for (const int16_t offset : {int16_t{0}, int16_t{3}, int16_t{250}}) {
+                for (const SpanMode mode : {SpanMode::Fill, SpanMode::Cut}) {
+                    const auto right = static_cast<int16_t>(left + width - 1);
+                    const int row = 3 + cases % 190;
+                    std::array<std::vector<uint8_t>, 4> before;
+                    for (int p = 0; p < 4; ++p) {
+                        before[p] = planeCopy(m, p);
+                    }
+                    writePlaneSpan(m, vectors_test::rowStart(kPage, row), left, right, offset,
+                                   mode);
+                    for (int p = 0; p < 4; ++p) {
+                        std::vector<uint8_t> expected = before[p];
+                        if (p == 1) {
+                            for (int x = left + offset; x <= right + offset; ++x) {
+                                uint8_t& b = expected[static_cast<uint16_t>(
+                                    vectors_test::rowStart(kPage, row) + x / 8)];
+                                const auto bit = static_cast<uint8_t>(0x80 >> (x % 8));
+                                b = mode == SpanMode::Fill ? static_cast<uint8_t>(b | bit)
+                                                           : static_cast<uint8_t>(b & ~bit);
+                            }
+                        }
+                        ASSERT_EQ(planeCopy(m, p), expected)
+                            << "plane " << p << " span " << left << ".." << right << " +" << offset
+                            << (mode == SpanMode::Fill ? " fill" : " cut");
+                    }
+                    ++cases;
+                }
+            }
+        }
+    }
+}
+
+// A quad's table with the given span in each of rows first..last.
+kit::SpanTable spansOver(int first, int last, int16_t left, int16_t right) {
+    kit::SpanTable t;
+    for (int r = first; r <= last; ++r) {
+        t.left[static_cast<size_t>(r)] = left;
+        t.right[static_cast<size_t>(r)] = right;
+        t.hits[static_cast<size_t>(r)] = 2;
+    }
+    return t;
+}
+
+TEST_F(PlaneSpans, FillClampsToTheShownColumnsBeforeTheOffset) {
+    selectPlane(m, 3);
+    kit::SpanTable t = spansOver(10, 11, 0, 0);
+    t.left[10] = -5;
+    t.right[10] = 3;
+    t.left[11] = 300;
+    t.right[11] = 400;
+    fillPlaneSpans(m, {10, 10, 11, 11}, t, kPage, 0);
+    EXPECT_EQ(setRuns(m, 3, kPage, 10), (std::vector<PixelRun>{{0, 3}}));
+    EXPECT_EQ(m.planeByte(3, vectors_test::rowStart(kPage, 10)), 0xF0);
+    EXPECT_EQ(setRuns(m, 3, kPage, 11), (std::vector<PixelRun>{{300, 319}}));
+}
+
+TEST_F(PlaneSpans, OffsetOf320PutsTheWholeScreenSpanInTheHiddenHalf) {
+    selectPlane(m, 2);
+    const kit::SpanTable t = spansOver(kRow, kRow, 0, 319);
+    fillPlaneSpans(m, {kRow, kRow, kRow, kRow}, t, kPage, 320);
+    const std::array<uint8_t, 80> bytes = rowBytes(2);
+    for (size_t i = 0; i < 80; ++i) {
+        EXPECT_EQ(bytes[i], i < 40 ? 0x00 : 0xFF) << "byte " << i;
+    }
+}
+
+TEST_F(PlaneSpans, FillCoversTheQuadsRowsInsideThePage) {
+    selectPlane(m, 0);
+    const kit::SpanTable t = spansOver(0, 50, 20, 30);
+    fillPlaneSpans(m, {-20, 50, 10, -3}, t, kPage, 0);
+    for (int row = 0; row < 200; ++row) {
+        const bool inQuad = row <= 50;
+        EXPECT_EQ(planePixel(m, 0, kPage, row, 25), inQuad) << "row " << row;
+    }
+    // Nothing above the page (row -1 is the last row before it).
+    EXPECT_FALSE(planePixel(m, 0, kPage, -1, 25));
+}
+
+// Both bands full in both planes, then a cut over rows first..last.
+void cutOverFullPlanes(pc::Machine& m, int first, int last) {
+    for (int plane = 0; plane < 2; ++plane) {
+        kit::vga::setMapMask(m, static_cast<uint8_t>(1u << plane));
+        for (uint32_t i = 0; i < 16000; ++i) {
+            m.write8(static_cast<uint16_t>(kPage + i), 0xFF);
+        }
+    }
+    selectPlane(m, 0);
+    const kit::SpanTable t = spansOver(first, last, 40, 47);
+    cutPlaneSpans(m,
+                  {static_cast<int16_t>(first), static_cast<int16_t>(first),
+                   static_cast<int16_t>(last), static_cast<int16_t>(last)},
+                  t, kPage, 0);
+}
+
+TEST_F(PlaneSpans, CutClearsPlaneZeroAboveRow100AndPlaneOneFromThere) {
+    cutOverFullPlanes(m, 90, 110);
+    for (int row = 85; row <= 115; ++row) {
+        const bool cut = row >= 90 && row <= 110;
+        EXPECT_EQ(m.planeByte(0, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + 5)),
+                  cut && row < 100 ? 0x00 : 0xFF)
+            << "plane 0 row " << row;
+        EXPECT_EQ(m.planeByte(1, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + 5)),
+                  cut && row >= 100 ? 0x00 : 0xFF)
+            << "plane 1 row " << row;
+        EXPECT_EQ(m.planeByte(0, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + 4)),
+                  0xFF);
+    }
+    // The switch is left in place.
+    EXPECT_EQ(m.seqReg(kit::vga::seqMapMask), 0x02);
+    EXPECT_EQ(m.gcReg(kit::vga::gcReadMapSelect), 1);
+}
+
+TEST_F(PlaneSpans, CutOfAQuadBelowRow100UsesPlaneOneOnly) {
+    cutOverFullPlanes(m, 150, 160);
+    for (int row = 150; row <= 160; ++row) {
+        EXPECT_EQ(m.planeByte(0, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + 5)),
+                  0xFF);
+        EXPECT_EQ(m.planeByte(1, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + 5)),
+                  0x00);
+    }
+}
+
+TEST(PlaneEdge, HorizontalEdgeRecordsEveryPointInOneRow) {
+    kit::SpanTable t;
+    int16_t rowStep = 7;
+    scanPlaneEdge(t, rowStep, 30, 12, 10, 12);
+    EXPECT_EQ(t.hits[12], 21);
+    EXPECT_EQ(t.left[12], 10);
+    EXPECT_EQ(t.right[12], 30);
+    EXPECT_EQ(rowStep, 0);
+    scanPlaneEdge(t, rowStep, 5, 12, 8, 12);
+    EXPECT_EQ(t.hits[12], 25);
+    EXPECT_EQ(t.left[12], 5);
+    EXPECT_EQ(t.right[12], 30);
+}
+
+TEST(PlaneEdge, VerticalEdgeRecordsOneColumnPerRow) {
+    kit::SpanTable t;
+    int16_t rowStep = 0;
+    scanPlaneEdge(t, rowStep, 40, 60, 40, 50);
+    // Equal x swaps the ends: the walk runs from (40, 50) down to (40, 60).
+    EXPECT_EQ(rowStep, 1);
+    for (int row = 0; row < 200; ++row) {
+        const bool on = row >= 50 && row <= 60;
+        EXPECT_EQ(t.hits[static_cast<size_t>(row)], on ? 1 : 0) << row;
+        if (on) {
+            EXPECT_EQ(t.left[static_cast<size_t>(row)], 40);
+            EXPECT_EQ(t.right[static_cast<size_t>(row)], 40);
+        }
+    }
+}
+
+TEST(PlaneEdge, PointsOutsideThePageAreWalkedButNotRecorded) {
+    kit::SpanTable t;
+    int16_t rowStep = 0;
+    scanPlaneEdge(t, rowStep, 10, -3, 14, 3);
+    EXPECT_EQ(rowStep, 1);
+    for (int row = 0; row < 200; ++row) {
+        EXPECT_EQ(t.hits[static_cast<size_t>(row)] != 0, row <= 3) << row;
+    }
+    // The steep walk reaches x 14 at row 3, and x grows along the edge.
+    EXPECT_EQ(t.right[3], 14);
+    EXPECT_LE(t.left[0], t.left[3]);
+    // Rows 196..199 take an edge running off the bottom, not row 200 on.
+    kit::SpanTable b;
+    scanPlaneEdge(b, rowStep, 0, 196, 0, 205);
+    EXPECT_EQ(b.hits[199], 1);
+    EXPECT_EQ(b.hits[195], 0);
+}
+
+TEST(PlaneEdge, ShallowEdgeStepsRowsAtTheBresenhamPoints) {
+    kit::SpanTable t;
+    int16_t rowStep = 0;
+    // From (0, 0) to (6, 2): 2 * ady - adx = -2, rows change after x 1 and x 4.
+    scanPlaneEdge(t, rowStep, 6, 2, 0, 0);
+    EXPECT_EQ(rowStep, 1);
+    EXPECT_EQ((std::array<int, 3>{t.left[0], t.left[1], t.left[2]}), (std::array<int, 3>{0, 2, 5}));
+    EXPECT_EQ((std::array<int, 3>{t.right[0], t.right[1], t.right[2]}),
+              (std::array<int, 3>{1, 4, 6}));
+}
+
+}  // namespace
+}  // namespace vectors

@@ -1,0 +1,66 @@
+// dotgen: the dot cloud's points, one "x y z" line each.
+//
+// The points are the Halton sequence in bases 2, 3 and 5, scaled onto the
+// cube -2000..2000. Each coordinate's digits are reversed about the radix
+// point, so every axis is filled evenly at every scale and the first 2000
+// points come within a few units of all six faces; there are no lattice rows
+// for the eye to catch when the cloud turns edge-on. Deterministic: the same
+// file every run.
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <tuple>
+
+namespace {
+
+constexpr int kPoints = 2000;
+constexpr int kHalfSide = 2000;
+// Index 0 of the sequence is the cube's corner; the cloud starts one on.
+constexpr int kFirstIndex = 1;
+
+double radicalInverse(int index, int base) {
+    double result = 0.0;
+    double digitWeight = 1.0 / base;
+    for (int i = index; i > 0; i /= base) {
+        result += (i % base) * digitWeight;
+        digitWeight /= base;
+    }
+    return result;
+}
+
+int toCube(double unit) {
+    return static_cast<int>(std::lround(-kHalfSide + 2.0 * kHalfSide * unit));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: dotgen OUTPUT.txt\n");
+        return 2;
+    }
+    std::ofstream out(argv[1]);
+    out << "# The vector part's dot cloud: " << kPoints << " points x y z in -" << kHalfSide << ".."
+        << kHalfSide << ".\n";
+    out << "# Written by tools/dotgen (Halton sequence, bases 2, 3, 5); do not edit by hand.\n";
+    std::set<std::tuple<int, int, int>> seen;
+    constexpr std::array<int, 3> kBases{2, 3, 5};
+    for (int i = kFirstIndex; i < kFirstIndex + kPoints; ++i) {
+        const int x = toCube(radicalInverse(i, kBases[0]));
+        const int y = toCube(radicalInverse(i, kBases[1]));
+        const int z = toCube(radicalInverse(i, kBases[2]));
+        if (!seen.insert({x, y, z}).second) {
+            std::fprintf(stderr, "dotgen: point %d repeats an earlier one\n", i);
+            return 1;
+        }
+        out << x << ' ' << y << ' ' << z << '\n';
+    }
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "dotgen: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,50 @@
+// No page is cleared: the trail keeps, per dot, the byte and the AND mask
+// that take its last pixel out again, so erasing costs one byte access.
+#include "vectors/dot_cloud.h"
+
+#include <cstdint>
+
+#include "kit/rotation.h"
+#include "kit/vga_registers.h"
+#include "platform/costs.h"
+
+namespace vectors {
+
+namespace {
+
+inline constexpr int32_t kFocalLength = 256;
+
+void andByte(pc::Machine& m, uint16_t offset, uint8_t mask) {
+    m.write8(offset, static_cast<uint8_t>(m.read8(offset) & mask));
+}
+
+void orByte(pc::Machine& m, uint16_t offset, uint8_t mask) {
+    m.write8(offset, static_cast<uint8_t>(m.read8(offset) | mask));
+}
+
+}  // namespace
+
+void drawDotCloud(pc::Machine& m, DotCloudScene& scene,
+                  const std::array<kit::Vertex, kDotCount>& cloud) {
+    kit::vga::setMapMask(m, 0x08);
+    kit::vga::setReadMapSelect(m, 3);
+    for (size_t i = 0; i < cloud.size(); ++i) {
+        TrailEntry& trail = scene.dotTrail[i];
+        andByte(m, trail.offset, static_cast<uint8_t>(trail.eraseMask & 0xFF));
+
+        const kit::Vertex p =
+            kit::rotatePoint(scene.dotCloudMotion, cloud[i].x, cloud[i].y, cloud[i].z);
+        const int32_t depth = int32_t{p.z} + kFocalLength + scene.dotDistance;
+        const int32_t xs = kFocalLength * p.x / depth + 160;
+        const int32_t ys = kFocalLength * p.y / depth + 100;
+
+        // Nothing is clipped: off-screen dots land in hidden memory.
+        const auto offset = static_cast<uint16_t>(((xs >> 3) + 80 * ys) & 0xFFFF);
+        const uint16_t mask = scene.dotMasks[static_cast<size_t>(xs & 7)];
+        orByte(m, offset, static_cast<uint8_t>(mask));
+        trail = TrailEntry{offset, static_cast<uint16_t>(mask ^ 0xFFFFu)};
+        m.chargeLoopIteration(pc::costs::dotCloudDot);
+    }
+}
+
+}  // namespace vectors

@@ -1,0 +1,34 @@
+// The second phase from the square scene's set-up to the square's exit: the
+// square slides in, the dot cloud comes and goes over it, the square slides
+// out.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "kit/rotation.h"
+#include "kit/types.h"
+#include "platform/machine.h"
+#include "vectors/second_phase_records.h"
+
+namespace vectors {
+
+inline constexpr uint16_t kApproachPasses = 980;
+inline constexpr uint16_t kRecedePasses = 55;
+inline constexpr uint16_t kSlideOutFrames = 140;
+
+// Steps 3 to 9 of the timeline, in order.
+void runSquareScene(pc::Machine& m, SecondPhaseRecords& r,
+                    const std::array<kit::Vertex, kDotCount>& cloud);
+
+// Its steps on their own.
+void setUpSquareScene(pc::Machine& m, SquareScene& square);
+void slideSquareIn(pc::Machine& m, SquareScene& square, const kit::SineTable& sines);
+void approachDotCloud(pc::Machine& m, SecondPhaseRecords& r,
+                      const std::array<kit::Vertex, kDotCount>& cloud);
+void recedeDotCloud(pc::Machine& m, SecondPhaseRecords& r,
+                    const std::array<kit::Vertex, kDotCount>& cloud);
+void removeDots(pc::Machine& m, SquareScene& square);
+void slideSquareOut(pc::Machine& m, SquareScene& square, const kit::SineTable& sines);
+
+}  // namespace vectors
