@@ -71,6 +71,7 @@ struct FrameFacts {
     uint16_t fadeCount = 0;
     uint16_t sceneFrame = 0;
     uint16_t quadHidden = 0;
+    uint16_t edgePoints = 0;  // the walk of the last quad drawn, either page slot
     kit::ProjectedQuad projected{};
     kit::Palette firstPhasePalette{};
     uint8_t lastDrawnCentre = 0;  // pixel (160, 100) of the page the frame drew
@@ -125,6 +126,9 @@ class FirstPhaseRun : public ::testing::Test {
         facts.fadeCount = r.fadeCount;
         facts.sceneFrame = r.sceneFrame;
         facts.quadHidden = r.quad.quadHidden;
+        if (r.quad.quadHidden == 0) {
+            facts.edgePoints = edgePointsWalked(r.quad);
+        }
         facts.projected = r.quad.projectedQuad;
         facts.firstPhasePalette = r.firstPhasePalette;
         const size_t bytes = static_cast<size_t>(f.width) * static_cast<size_t>(f.height) * 3;
@@ -140,6 +144,24 @@ class FirstPhaseRun : public ::testing::Test {
             dimmedPictureMismatches_ = countPictureMismatches(m, f);
         }
         facts_[k] = std::move(facts);
+    }
+
+    // The plot empties the list, so walk the corners each slot keeps again on
+    // a copy: the most points either page's last quad recorded.
+    static uint16_t edgePointsWalked(const kit::KitQuad& drawn) {
+        uint16_t most = 0;
+        for (const uint16_t slot : {uint16_t{0}, kit::kitPageSlotB}) {
+            auto copy = std::make_unique<kit::KitQuad>(drawn);
+            copy->edgePointList.length = 0;
+            const size_t e = kit::cornerEntry(slot);
+            const auto& c = copy->projectedQuad.corner;
+            for (size_t k = 0; k < 4; ++k) {
+                const size_t next = (k + 1) % 4;
+                kit::scanEdge(*copy, c[k].x[e], c[k].y[e], c[next].x[e], c[next].y[e]);
+            }
+            most = std::max<uint16_t>(most, copy->edgePointList.length / 4);
+        }
+        return most;
     }
 
     // The picture show's 320x400 picture through the DAC, dot by dot.
@@ -382,6 +404,21 @@ TEST_F(FirstPhaseRun, HandsOverAfter1469FlipsWithPageToggleOne) {
     for (size_t b = 12; b < handOver.firstPhasePalette.size(); ++b) {
         ASSERT_EQ(handOver.firstPhasePalette[b], 0) << b;
     }
+}
+
+// The kit's list holds 1000 points; the vector part's motions stay well
+// below it, and a wrong corner or walk would show as a jump past the limit.
+TEST_F(FirstPhaseRun, NoFrameRecordsMoreThan719EdgePoints) {
+    uint16_t most = 0;
+    int mostAt = 0;
+    for (int i = 1; i <= kFirstPhaseFrames - 1; ++i) {
+        if (afterFrame(i).edgePoints > most) {
+            most = afterFrame(i).edgePoints;
+            mostAt = i;
+        }
+    }
+    // The largest frame reaches the bound exactly.
+    EXPECT_EQ(most, 719) << "frame " << mostAt;
 }
 
 // The dimming on its own: any byte above 40 ends 40 lower, the rest at 0.
