@@ -9,16 +9,18 @@ PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev 
             zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth
 BUILD := build
 ASAN_BUILD := build-asan
+TSAN_BUILD := build-tsan
 JOBS ?= $(shell nproc)
 
-.PHONY: show check bench setup build build-asan
+.PHONY: show check bench setup build build-asan build-tsan
 
 show: build
 	./$(BUILD)/show/show
 
-check: build build-asan
+check: build build-asan build-tsan
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -L host
 
 bench: build
 	bench/host_bench.sh $(BUILD)
@@ -44,3 +46,8 @@ build: setup
 build-asan: setup
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOW_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# ThreadSanitizer for the host, whose sinks run on a thread of their own.
+build-tsan: setup
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOW_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS)

@@ -10,6 +10,7 @@
 
 #include "platform/host/fanout_sink.h"
 #include "platform/host/ffmpeg_recorder.h"
+#include "platform/host/frame_queue.h"
 #include "platform/host/host_options.h"
 #include "platform/host/output_paths.h"
 #include "platform/host/run_control_sink.h"
@@ -115,13 +116,16 @@ std::optional<Refusal> checkOutputs(const HostOptions& o) {
     return std::nullopt;
 }
 
-// The sinks of one run, in the order the fan-out feeds them: the frame limit
-// last, so that every other sink sees the last frame.
+// The sinks of one run, in the order the fan-out feeds them: the trace, the
+// snapshots and the recorder through the queue to their worker, then the
+// window, and the frame limit last, so that every other sink sees the last
+// frame.
 struct Sinks {
     std::optional<TraceSink> trace;
     std::optional<SnapshotSink> snapshots;
     std::unique_ptr<WindowSink> window;
     std::unique_ptr<FfmpegRecorder> recorder;
+    std::optional<FrameQueue> queue;
     std::optional<RunControlSink> control;
     FanOutSink fanOut;
 };
@@ -159,23 +163,29 @@ class HostRun {
   private:
     bool openSinks(const HostOptions& o, std::unique_ptr<WindowSink> window,
                    const std::optional<std::string>& recordPath) {
+        std::vector<FrameConsumer*> consumers;
         if (o.tracePath) {
             sinks_.trace.emplace(*o.tracePath);
             if (!sinks_.trace->ok()) {
                 say("cannot write the trace '" + *o.tracePath + "'");
                 return false;
             }
-            sinks_.fanOut.add(*sinks_.trace);
+            consumers.push_back(&*sinks_.trace);
         }
         if (!o.snapshots.empty()) {
-            sinks_.fanOut.add(sinks_.snapshots.emplace(o.snapshots));
+            consumers.push_back(&sinks_.snapshots.emplace(o.snapshots));
         }
         if (window) {
             sinks_.window = std::move(window);
-            sinks_.fanOut.add(*sinks_.window);
         } else if (recordPath) {
             sinks_.recorder = std::make_unique<FfmpegRecorder>(*recordPath);
-            sinks_.fanOut.add(*sinks_.recorder);
+            consumers.push_back(sinks_.recorder.get());
+        }
+        if (!consumers.empty()) {
+            sinks_.fanOut.add(sinks_.queue.emplace(std::move(consumers)));
+        }
+        if (sinks_.window) {
+            sinks_.fanOut.add(*sinks_.window);
         }
         sinks_.fanOut.add(sinks_.control.emplace(o.keyFrames, o.maxFrames));
         return true;
@@ -189,22 +199,35 @@ class HostRun {
             for (const PlannedRun& r : runs_) {
                 const ProgramResult result =
                     runProgram(machine, r.program->name, r.program->entry, r.args);
-                if (sinks_.trace) {
-                    sinks_.trace->programEnded(r.program->name, result);
+                if (sinks_.queue) {
+                    sinks_.queue->programEnded(r.program->name, result);
                 }
             }
             holdLastScreen(machine);
         } catch (const StopRun& stop) {
-            if (!stop.message.empty()) {
-                say(stop.message);
-            }
-            exitCode = stop.exitCode;
+            exitCode = stopped(stop);
         } catch (const std::exception& e) {
-            say(std::string("the run failed: ") + e.what());
-            exitCode = 1;
+            exitCode = stopped({1, std::string("the run failed: ") + e.what()});
         }
         machine.setSink(nullptr);
+        if (sinks_.queue) {
+            // A sink that failed on a frame the emulation has passed since
+            // would have stopped the run there: its failure is the run's.
+            if (std::optional<StopRun> failed = sinks_.queue->drain()) {
+                exitCode = stopped(*failed);
+            }
+        }
+        if (!pending_.message.empty()) {
+            say(pending_.message);
+        }
         return exitCode;
+    }
+
+    // Keeps the message of what ended the run, to be said once the queue
+    // has been drained (a failure found there replaces it).
+    int stopped(const StopRun& stop) {
+        pending_ = stop;
+        return stop.exitCode;
     }
 
     void holdLastScreen(Machine& machine) {
@@ -222,6 +245,7 @@ class HostRun {
     std::string name_;
     std::vector<PlannedRun> runs_;
     Sinks sinks_;
+    StopRun pending_;
 };
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace pc {
 SnapshotSink::SnapshotSink(std::vector<SnapshotRequest> requests)
     : requests_(std::move(requests)) {}
 
-void SnapshotSink::frame(const Machine& machine, const Frame& frame) {
-    (void)machine;
+void SnapshotSink::frame(const QueuedFrame& queued) {
+    const Frame& frame = queued.frame;
     for (const SnapshotRequest& request : requests_) {
         if (request.frame != frame.number) {
             continue;
