@@ -49,5 +49,5 @@ build-asan: setup
 
 # ThreadSanitizer for the host, whose sinks run on a thread of their own.
 build-tsan: setup
-	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOW_TSAN=ON
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSHOW_TSAN=ON
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
