@@ -13,18 +13,20 @@ PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev 
 FUZZ_PACKAGES := clang libclang-rt-dev
 BUILD := build
 ASAN_BUILD := build-asan
+TSAN_BUILD := build-tsan
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: show check bench fuzz setup setup-fuzz build build-asan
+.PHONY: show check bench fuzz setup setup-fuzz build build-asan build-tsan
 
 show: build
 	./$(BUILD)/show/show
 
-check: build build-asan
+check: build build-asan build-tsan
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -L host
 
 bench: build
 	bench/host_bench.sh $(BUILD)
@@ -66,3 +68,8 @@ fuzz: setup-fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOW_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target host_options_fuzz png_input_fuzz
 	tests/fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# ThreadSanitizer for the host, whose sinks run on a thread of their own.
+build-tsan: setup
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSHOW_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS)

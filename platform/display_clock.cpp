@@ -88,6 +88,8 @@ void Machine::runLineEnd() {
         frame.width = s.scanOut.width();
         frame.height = timing::frameHeight;
         frame.rgb = s.scanOut.rgb();
+        frame.sameAsLast = !s.scanOut.redrawn() && s.sinkSawFrame;
+        s.sinkSawFrame = true;
         s.sink->frame(*this, frame);
     }
 }

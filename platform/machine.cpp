@@ -84,6 +84,7 @@ uint64_t Machine::retracesBegun() const {
 
 void Machine::setSink(FrameSink* sink) {
     state_->sink = sink;
+    state_->sinkSawFrame = false;
 }
 
 void Machine::setConsole(ConsoleSink* console) {

@@ -35,6 +35,7 @@ struct Frame {
     int width = 0;                 // 640 (graphics) or 720 (text)
     int height = 0;                // 400
     const uint8_t* rgb = nullptr;  // width * height * 3 bytes, row after row
+    bool sameAsLast = false;       // every byte as in the frame before
 };
 
 // Where finished frames go. The default machine has none (frames are dropped).

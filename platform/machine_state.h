@@ -44,6 +44,7 @@ struct Machine::State {
     // --- Host side -------------------------------------------------------------
     FrameSink* sink = nullptr;
     ConsoleSink* console = nullptr;
+    bool sinkSawFrame = false;  // the sink has had a frame to compare with
     std::string programName = "-";
     ScanOut scanOut;
 };

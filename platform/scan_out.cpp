@@ -142,6 +142,7 @@ void ScanOut::beginFrame(uint16_t startAddress, uint64_t frameNumber) {
     rowScan_ = 0;
     secondHalf_ = false;
     lastValid_ = false;
+    redrawn_ = false;
 }
 
 void ScanOut::scanLine(const Adapter& adapter, int line) {
@@ -168,6 +169,7 @@ void ScanOut::scanLine(const Adapter& adapter, int line) {
         drawLine(adapter, cursor, out);
         std::memcpy(out + stride, next.data(), next.size());
     }
+    redrawn_ = redrawn_ || drawn != key;
     drawn = key;
     lastValid_ = true;
     lastGraphics_ = graphics;

@@ -22,6 +22,9 @@ class ScanOut {
 
     int width() const { return width_; }
     const uint8_t* rgb() const { return pixels_.data(); }
+    // Whether any line of the frame begun last was drawn anew; if none was,
+    // the picture is byte for byte the previous frame's.
+    bool redrawn() const { return redrawn_; }
 
   private:
     void refreshDacTable(const Dac& dac);
@@ -40,6 +43,7 @@ class ScanOut {
     std::vector<uint8_t> pixels_;
     int width_ = 640;
     uint64_t frameNumber_ = 0;
+    bool redrawn_ = true;
 
     // Row counters: the character clock count where the current row
     // starts, the scan line within the row, and the double-scan half.

@@ -122,8 +122,8 @@ bool FfmpegRecorder::writeAll(const uint8_t* data, size_t bytes) {
     return true;
 }
 
-void FfmpegRecorder::frame(const Machine& machine, const Frame& frame) {
-    (void)machine;
+void FfmpegRecorder::frame(const QueuedFrame& queued) {
+    const Frame& frame = queued.frame;
     if (reported_) {
         return;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/frame_queue.h"
 #include "platform/machine.h"
 
 namespace pc {
@@ -19,7 +20,7 @@ inline constexpr const char* kFrameRate = "25175000/359200";
 // (container chosen by ffmpeg from the extension).
 std::vector<std::string> recorderArguments(const std::string& path, int width, int height);
 
-class FfmpegRecorder : public FrameSink {
+class FfmpegRecorder : public FrameConsumer {
   public:
     // Nothing starts until the first frame, whose size fixes the stream's.
     explicit FfmpegRecorder(std::string path, std::string program = "ffmpeg");
@@ -30,7 +31,7 @@ class FfmpegRecorder : public FrameSink {
     // Frames of another size are resampled to the first frame's. Throws
     // StopRun (exit 1) when the encoder cannot be started or has gone away;
     // SIGPIPE must be ignored so that the latter shows as a failed write.
-    void frame(const Machine& machine, const Frame& frame) override;
+    void frame(const QueuedFrame& queued) override;
 
     // Ends the stream and waits for the encoder. Returns a one-line error
     // (with the last thing the encoder said) unless the encoder exited with 0

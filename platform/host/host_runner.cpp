@@ -9,6 +9,7 @@
 
 #include "platform/host/fanout_sink.h"
 #include "platform/host/ffmpeg_recorder.h"
+#include "platform/host/frame_queue.h"
 #include "platform/host/host_console.h"
 #include "platform/host/host_messages.h"
 #include "platform/host/host_options.h"
@@ -27,13 +28,16 @@ namespace {
 constexpr uint64_t kClosingFrames = 140;
 constexpr const char* kFallbackRecording = "show.mp4";
 
-// The sinks of one run, in the order the fan-out feeds them: the frame limit
-// and the stop signals last, so that every other sink sees the last frame.
+// The sinks of one run, in the order the fan-out feeds them: the trace, the
+// snapshots and the recorder through the queue to their worker, then the
+// window, and the frame limit and the stop signals last, so that every other
+// sink sees the last frame.
 struct Sinks {
     std::optional<TraceSink> trace;
     std::optional<SnapshotSink> snapshots;
     std::unique_ptr<WindowSink> window;
     std::unique_ptr<FfmpegRecorder> recorder;
+    std::optional<FrameQueue> queue;
     std::optional<RunControlSink> control;
     StopSignalSink stopSignals;
     FanOutSink fanOut;
@@ -83,23 +87,29 @@ class HostRun {
   private:
     bool openSinks(const HostOptions& o, std::unique_ptr<WindowSink> window,
                    const std::optional<std::string>& recordPath) {
+        std::vector<FrameConsumer*> consumers;
         if (o.tracePath) {
             sinks_.trace.emplace(*o.tracePath);
             if (!sinks_.trace->ok()) {
                 say("cannot write the trace '" + *o.tracePath + "'");
                 return false;
             }
-            sinks_.fanOut.add(*sinks_.trace);
+            consumers.push_back(&*sinks_.trace);
         }
         if (!o.snapshots.empty()) {
-            sinks_.fanOut.add(sinks_.snapshots.emplace(o.snapshots));
+            consumers.push_back(&sinks_.snapshots.emplace(o.snapshots));
         }
         if (window) {
             sinks_.window = std::move(window);
-            sinks_.fanOut.add(*sinks_.window);
         } else if (recordPath) {
             sinks_.recorder = std::make_unique<FfmpegRecorder>(*recordPath);
-            sinks_.fanOut.add(*sinks_.recorder);
+            consumers.push_back(sinks_.recorder.get());
+        }
+        if (!consumers.empty()) {
+            sinks_.fanOut.add(sinks_.queue.emplace(std::move(consumers)));
+        }
+        if (sinks_.window) {
+            sinks_.fanOut.add(*sinks_.window);
         }
         sinks_.fanOut.add(sinks_.control.emplace(o.keyFrames, o.maxFrames));
         sinks_.fanOut.add(sinks_.stopSignals);
@@ -110,32 +120,43 @@ class HostRun {
         Machine machine;
         machine.setSink(&sinks_.fanOut);
         machine.setConsole(&console_);
-        int exitCode = 0;
+        std::optional<StopRun> stopped;
         try {
             for (const PlannedRun& r : runs_) {
                 const ProgramResult result =
                     runProgram(machine, r.program->name, r.program->entry, r.args);
-                if (sinks_.trace) {
-                    sinks_.trace->programEnded(r.program->name, result);
+                if (sinks_.queue) {
+                    sinks_.queue->programEnded(r.program->name, result);
                 }
             }
             holdLastScreen(machine);
         } catch (const StopRun& stop) {
-            exitCode = stop.exitCode;
-            if (const int signal = pendingStopSignal(); signal != 0 && exitCode != 128 + signal) {
-                // Another sink stopped first (the window, say): the signal
-                // still decides how the run ends.
-                exitCode = 128 + signal;
-                say(std::string("stopped by ") + stopSignalName(signal));
-            } else if (!stop.message.empty()) {
-                say(stop.message);
-            }
+            stopped = stop;
         } catch (const std::exception& e) {
-            say(std::string("the run failed: ") + e.what());
-            exitCode = 1;
+            stopped = StopRun{1, std::string("the run failed: ") + e.what()};
         }
         machine.setConsole(nullptr);
         machine.setSink(nullptr);
+        if (sinks_.queue) {
+            // A sink that failed on a frame the emulation has passed since
+            // would have stopped the run there: its failure is the run's.
+            if (std::optional<StopRun> failed = sinks_.queue->drain()) {
+                stopped = *failed;
+            }
+        }
+        if (!stopped) {
+            return 0;
+        }
+        const int exitCode = stopped->exitCode;
+        if (const int signal = pendingStopSignal(); signal != 0 && exitCode != 128 + signal) {
+            // Another sink stopped first (the window, say): the signal still
+            // decides how the run ends.
+            say(std::string("stopped by ") + stopSignalName(signal));
+            return 128 + signal;
+        }
+        if (!stopped->message.empty()) {
+            say(stopped->message);
+        }
         return exitCode;
     }
 

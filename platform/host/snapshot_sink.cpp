@@ -10,8 +10,8 @@ namespace pc {
 SnapshotSink::SnapshotSink(std::vector<SnapshotRequest> requests)
     : requests_(std::move(requests)), saved_(requests_.size(), false) {}
 
-void SnapshotSink::frame(const Machine& machine, const Frame& frame) {
-    (void)machine;
+void SnapshotSink::frame(const QueuedFrame& queued) {
+    const Frame& frame = queued.frame;
     lastFrame_ = frame.number;
     for (size_t i = 0; i < requests_.size(); ++i) {
         const SnapshotRequest& request = requests_[i];

@@ -4,16 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/frame_queue.h"
 #include "platform/host/host_options.h"
 #include "platform/machine.h"
 
 namespace pc {
 
-class SnapshotSink : public FrameSink {
+class SnapshotSink : public FrameConsumer {
   public:
     explicit SnapshotSink(std::vector<SnapshotRequest> requests);
     // Throws StopRun (exit 1) when a picture cannot be written.
-    void frame(const Machine& machine, const Frame& frame) override;
+    void frame(const QueuedFrame& queued) override;
     // Empty when every requested frame was saved; otherwise the one-line
     // message naming the frames the run never reached.
     std::string unreached() const;

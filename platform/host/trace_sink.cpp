@@ -17,9 +17,15 @@ TraceSink::~TraceSink() {
     close();
 }
 
-void TraceSink::frame(const Machine& machine, const Frame& frame) {
-    if (std::fprintf(file_, "%" PRIu64 " %s %08" PRIx32 "\n", frame.number,
-                     machine.programName().c_str(), frameCrc(frame)) < 0) {
+void TraceSink::frame(const QueuedFrame& queued) {
+    const Frame& frame = queued.frame;
+    if (!frame.sameAsLast || !haveCrc_) {
+        lastCrc_ = frameCrc(frame);
+        haveCrc_ = true;
+    }
+    if (std::fprintf(file_, "%" PRIu64 " %.*s %08" PRIx32 "\n", frame.number,
+                     static_cast<int>(queued.program.size()), queued.program.data(),
+                     lastCrc_) < 0) {
         failed_ = true;
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host/frame_queue.h"
 #include "platform/machine.h"
 #include "platform/runner.h"
 
@@ -15,7 +16,7 @@ namespace pc {
 // zlib's CRC-32 of the frame's RGB bytes.
 uint32_t frameCrc(const Frame& frame);
 
-class TraceSink : public FrameSink {
+class TraceSink : public FrameConsumer {
   public:
     // Opens (creates or truncates) the file; check ok() before use.
     explicit TraceSink(const std::string& path);
@@ -24,14 +25,17 @@ class TraceSink : public FrameSink {
     TraceSink& operator=(const TraceSink&) = delete;
 
     bool ok() const { return file_ != nullptr; }
-    void frame(const Machine& machine, const Frame& frame) override;
-    void programEnded(std::string_view name, const ProgramResult& result);
+    // A frame that repeats the last one repeats its CRC, uncomputed.
+    void frame(const QueuedFrame& frame) override;
+    void programEnded(std::string_view name, const ProgramResult& result) override;
     // Flushes and closes; false when any write failed.
     bool close();
 
   private:
     std::FILE* file_ = nullptr;
     bool failed_ = false;
+    uint32_t lastCrc_ = 0;
+    bool haveCrc_ = false;
 };
 
 }  // namespace pc

@@ -1,0 +1,84 @@
+// Hands finished frames to the sinks that only look at them (the trace, the
+// snapshots, the recorder's pipe) on a worker thread of their own, in order,
+// through a few slots: the emulation waits only when they are all full.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/runner.h"
+
+namespace pc {
+
+// A frame as the worker sees it: its own copy of the picture and the name of
+// the program that was running, so that nothing of the Machine is shared.
+struct QueuedFrame {
+    Frame frame;  // rgb points at the queue's copy; sameAsLast as scanned out
+    std::string_view program;
+};
+
+class FrameConsumer {
+  public:
+    virtual ~FrameConsumer() = default;
+    // May throw StopRun to end the run; what is queued after it is dropped.
+    virtual void frame(const QueuedFrame& frame) = 0;
+    virtual void programEnded(std::string_view name, const ProgramResult& result) {
+        (void)name;
+        (void)result;
+    }
+};
+
+class FrameQueue : public FrameSink {
+  public:
+    // The consumers are fed in the order given; they are not owned.
+    explicit FrameQueue(std::vector<FrameConsumer*> consumers, size_t slots = 4);
+    ~FrameQueue() override;
+    FrameQueue(const FrameQueue&) = delete;
+    FrameQueue& operator=(const FrameQueue&) = delete;
+
+    // Queues a copy of the frame. Throws the StopRun a consumer threw, once
+    // it is known here.
+    void frame(const Machine& machine, const Frame& frame) override;
+    // Queued in order with the frames.
+    void programEnded(std::string_view name, const ProgramResult& result);
+    // Waits until everything queued has been handed on; the StopRun a
+    // consumer threw, if one did (then nothing after it was handed on).
+    std::optional<StopRun> drain();
+
+  private:
+    struct Item {
+        bool programEnd = false;
+        Frame frame;
+        std::string program;
+        ProgramResult result;
+        std::vector<uint8_t> rgb;
+    };
+    Item& claimSlot(std::unique_lock<std::mutex>& lock);
+    void publish(std::unique_lock<std::mutex>& lock);
+    void work();
+    void handOn(Item& item);
+
+    std::vector<FrameConsumer*> consumers_;
+    std::vector<Item> items_;
+    // The picture of the last frame handed on, for frames that repeat it.
+    std::vector<uint8_t> lastRgb_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    size_t head_ = 0;   // next item for the worker
+    size_t count_ = 0;  // items queued and not yet handed on
+    bool busy_ = false; // the worker is handing an item on
+    bool closing_ = false;
+    std::optional<StopRun> failure_;
+    bool failureSeen_ = false;  // thrown to the emulation already
+    std::thread worker_;
+};
+
+}  // namespace pc
