@@ -38,6 +38,12 @@ struct Frame {
     bool sameAsLast = false;       // every byte as in the frame before
 };
 
+// The scan-out draws the frames into this many pictures in turn, so a
+// frame's rgb stays as it is until the sink's frameStarting() for the frame
+// this many later has returned: a sink may read it from another thread
+// until then.
+inline constexpr size_t framePictures = 3;
+
 // Where finished frames go. The default machine has none (frames are dropped).
 // A sink may throw StopRun from frame() to end the run.
 class FrameSink {

@@ -133,8 +133,12 @@ int withAddressing(const CrtController& crtc, F&& f) {
 
 }  // namespace
 
-ScanOut::ScanOut()
-    : pixels_(rowBytes * timing::frameHeight + slack, 0), drawnFrom_(timing::frameHeight) {}
+ScanOut::ScanOut() {
+    for (size_t i = 0; i < framePictures; ++i) {
+        pictures_[i].assign(rowBytes * timing::frameHeight + slack, 0);
+        drawnFrom_[i].resize(timing::frameHeight);
+    }
+}
 
 void ScanOut::beginFrame(uint16_t startAddress, uint64_t frameNumber) {
     frameNumber_ = frameNumber;
@@ -143,6 +147,7 @@ void ScanOut::beginFrame(uint16_t startAddress, uint64_t frameNumber) {
     secondHalf_ = false;
     lastValid_ = false;
     redrawn_ = false;
+    pictureChosen_ = false;
 }
 
 void ScanOut::scanLine(const Adapter& adapter, int line) {
@@ -152,14 +157,24 @@ void ScanOut::scanLine(const Adapter& adapter, int line) {
             !adapter.attribute().graphics() && !adapter.sequencer().eightDotClock();
         width_ = nineDot ? 720 : 640;
     }
+    if (!pictureChosen_) {
+        // The oldest picture; the sink has had the frames it held.
+        previous_ = latest_;
+        latest_ = (latest_ + 1) % framePictures;
+        pictureChosen_ = true;
+    }
     const size_t stride = static_cast<size_t>(width_) * 3;
-    uint8_t* out = pixels_.data() + stride * static_cast<size_t>(line);
+    const size_t at = stride * static_cast<size_t>(line);
+    uint8_t* out = pictures_[latest_].data() + at;
     const bool graphics = adapter.attribute().graphics();
     const int cursor = graphics ? -1 : cursorCell(adapter);
     const LineKey key{adapter.changes(), rowStart_, rowScan_, blinkHidden(), cursor, width_};
-    auto& drawn = drawnFrom_[static_cast<size_t>(line)];
+    auto& drawn = drawnFrom_[latest_][static_cast<size_t>(line)];
+    const LineKey& before = drawnFrom_[previous_][static_cast<size_t>(line)];
     if (drawn == key) {
         // Already what it would show.
+    } else if (before == key) {
+        std::memcpy(out, pictures_[previous_].data() + at, stride);
     } else if (lastValid_ && graphics && lastGraphics_ && lastRowStart_ == rowStart_ &&
                lastChanges_ == adapter.changes() && lastLine_ == line - 1) {
         std::memcpy(out, out - stride, stride);
@@ -169,7 +184,7 @@ void ScanOut::scanLine(const Adapter& adapter, int line) {
         drawLine(adapter, cursor, out);
         std::memcpy(out + stride, next.data(), next.size());
     }
-    redrawn_ = redrawn_ || drawn != key;
+    redrawn_ = redrawn_ || before != key;
     drawn = key;
     lastValid_ = true;
     lastGraphics_ = graphics;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/adapter.h"
+#include "platform/machine.h"
 
 namespace pc {
 
@@ -21,9 +22,11 @@ class ScanOut {
     void scanLine(const Adapter& adapter, int line);
 
     int width() const { return width_; }
-    const uint8_t* rgb() const { return pixels_.data(); }
-    // Whether any line of the frame begun last was drawn anew; if none was,
-    // the picture is byte for byte the previous frame's.
+    // The picture of the frame drawn last; it stays as it is while the next
+    // framePictures - 1 frames are drawn (into the other pictures).
+    const uint8_t* rgb() const { return pictures_[latest_].data(); }
+    // Whether any line of the frame begun last differs from the frame
+    // before; if none does, the picture is byte for byte the previous one.
     bool redrawn() const { return redrawn_; }
 
   private:
@@ -39,8 +42,13 @@ class ScanOut {
     bool blinkHidden() const;
     bool cursorBlinkOn() const;
 
-    // Frame picture, with a few bytes of slack for 8-byte pixel stores.
-    std::vector<uint8_t> pixels_;
+    // The pictures, used in turn, each with a few bytes of slack for 8-byte
+    // pixel stores; `latest_` is the one drawn last, `previous_` the one
+    // before it.
+    std::array<std::vector<uint8_t>, framePictures> pictures_;
+    size_t latest_ = 0;
+    size_t previous_ = framePictures - 1;
+    bool pictureChosen_ = false;  // the frame begun last has its picture
     int width_ = 640;
     uint64_t frameNumber_ = 0;
     bool redrawn_ = true;
@@ -66,10 +74,11 @@ class ScanOut {
     uint64_t lastChanges_ = 0;
     int lastLine_ = -1;
 
-    // What each line of the picture was drawn from. With nothing changed
+    // What each line of each picture was drawn from. With nothing changed
     // on the adapter since, the same row counters, the same blink phase and
     // the cursor on the same cell or on none, the line already holds what it
-    // would show, and is left alone.
+    // would show and is left alone, or is copied from the previous picture
+    // when that one holds it.
     struct LineKey {
         uint64_t changes = ~uint64_t{0};
         uint16_t rowStart = 0;
@@ -79,7 +88,7 @@ class ScanOut {
         int width = 0;
         bool operator==(const LineKey&) const = default;
     };
-    std::vector<LineKey> drawnFrom_;
+    std::array<std::vector<LineKey>, framePictures> drawnFrom_;
 };
 
 }  // namespace pc

@@ -1,6 +1,5 @@
 #include "platform/host/frame_queue.h"
 
-#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -35,6 +34,22 @@ void FrameQueue::publish(std::unique_lock<std::mutex>& lock) {
     changed_.notify_all();
 }
 
+void FrameQueue::frameStarting(Machine& machine, uint64_t number) {
+    (void)machine;
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this, number] {
+        for (size_t i = 0; i < count_; ++i) {
+            const Item& item = items_[(head_ + i) % items_.size()];
+            if (!item.programEnd) {
+                // The oldest frame queued: the coming one draws over it if
+                // it is framePictures back.
+                return item.frame.number + framePictures > number;
+            }
+        }
+        return true;
+    });
+}
+
 void FrameQueue::frame(const Machine& machine, const Frame& frame) {
     std::unique_lock lock(mutex_);
     if (failure_ && failureSeen_) {
@@ -47,12 +62,6 @@ void FrameQueue::frame(const Machine& machine, const Frame& frame) {
     item.programEnd = false;
     item.frame = frame;
     item.program = machine.programName();
-    if (!frame.sameAsLast) {
-        const size_t bytes =
-            static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 3;
-        item.rgb.resize(bytes);
-        std::memcpy(item.rgb.data(), frame.rgb, bytes);
-    }
     lock.lock();
     publish(lock);
 }
@@ -115,13 +124,7 @@ void FrameQueue::handOn(Item& item) {
         }
         return;
     }
-    if (!item.frame.sameAsLast) {
-        // Keep this picture for the frames that repeat it; the slot gets the
-        // old buffer back to be filled again.
-        lastRgb_.swap(item.rgb);
-    }
-    QueuedFrame q{item.frame, item.program};
-    q.frame.rgb = lastRgb_.data();
+    const QueuedFrame q{item.frame, item.program};
     for (FrameConsumer* c : consumers_) {
         c->frame(q);
     }

@@ -1,6 +1,8 @@
 // Hands finished frames to the sinks that only look at them (the trace, the
-// snapshots, the recorder's pipe) on a worker thread of their own, in order,
-// through a few slots: the emulation waits only when they are all full.
+// snapshots, the recorder's pipe) on a worker thread of their own, in order.
+// The worker reads the scan-out's own pictures: the emulation waits only when
+// it is about to draw into a picture the worker has not finished with, or
+// when the few slots are all full.
 #pragma once
 
 #include <condition_variable>
@@ -17,10 +19,10 @@
 
 namespace pc {
 
-// A frame as the worker sees it: its own copy of the picture and the name of
-// the program that was running, so that nothing of the Machine is shared.
+// A frame as the worker sees it, with the name of the program that was
+// running, so that nothing of the Machine but the picture is shared.
 struct QueuedFrame {
-    Frame frame;  // rgb points at the queue's copy; sameAsLast as scanned out
+    Frame frame;  // rgb is the scan-out's picture, unchanged while handed on
     std::string_view program;
 };
 
@@ -38,13 +40,17 @@ class FrameConsumer {
 class FrameQueue : public FrameSink {
   public:
     // The consumers are fed in the order given; they are not owned.
-    explicit FrameQueue(std::vector<FrameConsumer*> consumers, size_t slots = 4);
+    explicit FrameQueue(std::vector<FrameConsumer*> consumers, size_t slots = framePictures);
     ~FrameQueue() override;
     FrameQueue(const FrameQueue&) = delete;
     FrameQueue& operator=(const FrameQueue&) = delete;
 
-    // Queues a copy of the frame. Throws the StopRun a consumer threw, once
-    // it is known here.
+    // Waits until the frames whose picture the coming frame draws over have
+    // been handed on.
+    void frameStarting(Machine& machine, uint64_t number) override;
+    // Queues the frame; its picture must stay as it is until frameStarting()
+    // for the frame framePictures later. Throws the StopRun a consumer threw,
+    // once it is known here.
     void frame(const Machine& machine, const Frame& frame) override;
     // Queued in order with the frames.
     void programEnded(std::string_view name, const ProgramResult& result);
@@ -58,7 +64,6 @@ class FrameQueue : public FrameSink {
         Frame frame;
         std::string program;
         ProgramResult result;
-        std::vector<uint8_t> rgb;
     };
     Item& claimSlot(std::unique_lock<std::mutex>& lock);
     void publish(std::unique_lock<std::mutex>& lock);
@@ -67,14 +72,12 @@ class FrameQueue : public FrameSink {
 
     std::vector<FrameConsumer*> consumers_;
     std::vector<Item> items_;
-    // The picture of the last frame handed on, for frames that repeat it.
-    std::vector<uint8_t> lastRgb_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    size_t head_ = 0;   // next item for the worker
-    size_t count_ = 0;  // items queued and not yet handed on
-    bool busy_ = false; // the worker is handing an item on
+    size_t head_ = 0;    // next item for the worker
+    size_t count_ = 0;   // items queued and not yet handed on
+    bool busy_ = false;  // the worker is handing an item on
     bool closing_ = false;
     std::optional<StopRun> failure_;
     bool failureSeen_ = false;  // thrown to the emulation already

@@ -1,13 +1,17 @@
 // The queue between the emulation and the sinks that only look at frames:
-// everything arrives in order, repeated frames show the picture before them,
-// and a failing sink ends the run as it would have without the queue.
+// everything arrives in order, each frame with its own picture although the
+// scan-out draws over its pictures in turn, and a failing sink ends the run
+// as it would have without the queue.
 #include "platform/host/frame_queue.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/machine.h"
@@ -24,11 +28,29 @@ struct Picture {
     std::vector<uint8_t> rgb;
 };
 
+// Draws as the scan-out does: frame n into picture n mod framePictures,
+// after telling the queue that frame n begins.
+struct FakeScanOut {
+    void draw(pc::FrameQueue& queue, pc::Machine& m, uint64_t n, uint8_t value,
+              bool sameAsLast = false) {
+        queue.frameStarting(m, n);
+        std::vector<uint8_t>& rgb = pictures[n % pc::framePictures];
+        rgb.assign(6, value);
+        queue.frame(m, {n, n * 10, 2, 1, rgb.data(), sameAsLast});
+    }
+    std::array<std::vector<uint8_t>, pc::framePictures> pictures;
+};
+
 // Notes what it was handed: "FRAME:PROGRAM:BYTE" or "end:PROGRAM:CODE".
 class Recorder : public pc::FrameConsumer {
   public:
-    explicit Recorder(uint64_t failAt = 0) : failAt_(failAt) {}
+    explicit Recorder(uint64_t failAt = 0, bool slow = false) : failAt_(failAt), slow_(slow) {}
     void frame(const pc::QueuedFrame& q) override {
+        if (slow_) {
+            // Long enough for an emulation that did not wait to draw over
+            // the picture before it is read.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         if (q.frame.number == failAt_) {
             throw pc::StopRun{1, "cannot write frame " + std::to_string(failAt_)};
         }
@@ -42,6 +64,7 @@ class Recorder : public pc::FrameConsumer {
 
   private:
     uint64_t failAt_;
+    bool slow_;
 };
 
 TEST(FrameQueue, HandsOnEverythingInOrderThroughOneSlot) {
@@ -49,6 +72,7 @@ TEST(FrameQueue, HandsOnEverythingInOrderThroughOneSlot) {
     Recorder a;
     Recorder b;
     pc::FrameQueue queue({&a, &b}, 1);
+    FakeScanOut scanOut;
     std::vector<std::string> want;
     m.setProgramName("tunnel");
     int shown = 0;
@@ -58,8 +82,7 @@ TEST(FrameQueue, HandsOnEverythingInOrderThroughOneSlot) {
         if (!repeat) {
             shown = static_cast<int>(n % 250);
         }
-        Picture p(static_cast<uint8_t>(repeat ? 99 : shown));
-        queue.frame(m, p.frame(n, repeat));
+        scanOut.draw(queue, m, n, static_cast<uint8_t>(shown), repeat);
         want.push_back(std::to_string(n) + ":" + m.programName() + ":" + std::to_string(shown));
         if (n == 100) {
             queue.programEnded("tunnel", {3, 100});
@@ -72,16 +95,18 @@ TEST(FrameQueue, HandsOnEverythingInOrderThroughOneSlot) {
     EXPECT_EQ(b.seen, want);
 }
 
-TEST(FrameQueue, RepeatedFrameShowsTheCopyNotTheSource) {
+TEST(FrameQueue, TheEmulationWaitsBeforeDrawingOverAPictureStillQueued) {
     pc::Machine m;
-    Recorder r;
-    pc::FrameQueue queue({&r}, 2);
-    Picture p(7);
-    queue.frame(m, p.frame(1));
-    p.rgb.assign(6, 8);  // the scan-out draws the next picture in place
-    queue.frame(m, p.frame(2, true));
+    Recorder slow(0, true);
+    pc::FrameQueue queue({&slow});
+    FakeScanOut scanOut;
+    std::vector<std::string> want;
+    for (uint64_t n = 1; n <= 30; ++n) {
+        scanOut.draw(queue, m, n, static_cast<uint8_t>(n));
+        want.push_back(std::to_string(n) + ":-:" + std::to_string(n));
+    }
     EXPECT_FALSE(queue.drain());
-    EXPECT_EQ(r.seen, (std::vector<std::string>{"1:-:7", "2:-:7"}));
+    EXPECT_EQ(slow.seen, want);
 }
 
 TEST(FrameQueue, AFailureStopsTheHandOverAndReachesTheEmulation) {

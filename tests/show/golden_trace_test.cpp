@@ -36,7 +36,8 @@ std::vector<Case> cases() {
         {"endscroll", {"endscroll"}, {50, 2000}},
         {"mandel", {"--key", "300", "mandel", MANDEL_START_CODE}, {100, 310}},
     };
-    for (const char* layout : {"chained", "unchained", "lines400", "planar40", "planar80", "text"}) {
+    for (const char* layout :
+         {"chained", "unchained", "lines400", "planar40", "planar80", "text"}) {
         all.push_back({std::string("vgatest-") + layout, {"vgatest", layout}, {30}});
     }
     return all;
@@ -109,8 +110,7 @@ TEST_P(GoldenTrace, FramesAreAsPinned) {
     EXPECT_EQ(runs, showtest::readFile(golden)) << "frames differ from " << golden;
 
     for (uint64_t n : c.snapshots) {
-        const showtest::Picture p =
-            showtest::readPicture(dir_ + "/" + std::to_string(n) + ".ppm");
+        const showtest::Picture p = showtest::readPicture(dir_ + "/" + std::to_string(n) + ".ppm");
         ASSERT_FALSE(p.rgb.empty()) << "snapshot " << n;
         char crc[9];
         std::snprintf(crc, sizeof crc, "%08lx",
