@@ -7,7 +7,8 @@
 #  - the whole show recorded to a video file, the same figures (the encoder's
 #    CPU time included, as it is a child of the show);
 #  - the CPU share of one core while the show plays in a window in real time
-#    under a private Xvfb (user + system time of the show over wall time).
+#    under a private Xvfb (user + system time of the show over wall time):
+#    its first twenty seconds, and the vector part to its end.
 # The hidden part runs with its start code from the build's cache and a key
 # after twenty seconds of emulated time.
 # Aims: the whole show headless with trace at >= 150x real time; a recording
@@ -86,18 +87,28 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
 ticks=$(getconf CLK_TCK)
 xvfb_cpu() { awk '{ print $14 + $15 }' "/proc/$xvfb_pid/stat"; }
-frames=1400  # twenty seconds
-[ ${#show_programs[@]} -gt 0 ] && args=() || args=(${known%% *})
-x0=$(xvfb_cpu)
-start=$(now)
-cpu=$( (DISPLAY=":$n" "$show" --max-frames $frames "${args[@]}" >/dev/null 2>&1; times) | tail -1)
-end=$(now)
-x1=$(xvfb_cpu)
-awk -v c="$cpu" -v s="$start" -v e="$end" -v x0="$x0" -v x1="$x1" -v hz="$ticks" \
-    -v f="$frames" 'function sec(t,  m) { split(t, m, "m"); return m[1] * 60 + m[2] }
-    BEGIN {
-        split(c, p, " "); used = sec(p[1]) + sec(p[3]); wall = e - s
-        printf "%d frames in %.2f s: show %.1f %% of one core, Xvfb %.1f %%\n",
-               f, wall, 100 * used / wall, 100 * (x1 - x0) / hz / wall
-        print "aim: show < 5 % of one core"
-    }'
+# window LABEL FRAMES ARGS...: the show's and Xvfb's CPU share over a run.
+window() {
+    local label=$1 frames=$2; shift 2
+    local x0 x1 start end cpu
+    x0=$(xvfb_cpu)
+    start=$(now)
+    cpu=$( (DISPLAY=":$n" "$show" --max-frames "$frames" "$@" >/dev/null 2>&1; times) | tail -1)
+    end=$(now)
+    x1=$(xvfb_cpu)
+    awk -v l="$label" -v c="$cpu" -v s="$start" -v e="$end" -v x0="$x0" -v x1="$x1" \
+        -v hz="$ticks" -v f="$frames" 'function sec(t,  m) { split(t, m, "m"); return m[1] * 60 + m[2] }
+        BEGIN {
+            split(c, p, " "); used = sec(p[1]) + sec(p[3]); wall = e - s
+            printf "%-10s %d frames in %.2f s: show %.1f %% of one core, Xvfb %.1f %%\n",
+                   l, f, wall, 100 * used / wall, 100 * (x1 - x0) / hz / wall
+        }'
+}
+if [ ${#show_programs[@]} -gt 0 ]; then
+    window "show" 1400  # its first twenty seconds
+else
+    window "${known%% *}" 1400 "${known%% *}"
+fi
+# The vector part to its end: the tile scene's and the dot cloud's frames too.
+case " $known " in *" vectors "*) window "vectors" 3780 vectors ;; esac
+echo "aim: show < 5 % of one core"
