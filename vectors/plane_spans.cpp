@@ -2,34 +2,16 @@
 #include "vectors/plane_spans.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <utility>
 
+#include "kit/edge_walk.h"
 #include "kit/vga_registers.h"
 
 namespace vectors {
 
 namespace {
 
-inline constexpr int32_t kRowCount = 200;
 inline constexpr int32_t kLastColumn = 319;
 inline constexpr int32_t kBandSplitRow = 100;
-
-void recordPoint(kit::SpanTable& spans, int32_t x, int32_t y) {
-    if (y < 0 || y >= kRowCount) {
-        return;
-    }
-    const auto row = static_cast<size_t>(y);
-    const auto px = static_cast<int16_t>(x);  // the walk stays between two 16-bit ends
-    if (spans.hits[row] == 0) {
-        spans.left[row] = px;
-        spans.right[row] = px;
-    } else {
-        spans.left[row] = std::min(spans.left[row], px);
-        spans.right[row] = std::max(spans.right[row], px);
-    }
-    spans.hits[row] = static_cast<uint16_t>(spans.hits[row] + 1u);
-}
 
 // Sets or clears the bits of `mask` in one byte of the selected plane.
 void applyMask(pc::Machine& m, uint16_t address, uint8_t mask, SpanMode mode) {
@@ -46,7 +28,7 @@ struct RowRange {
 
 RowRange quadRows(const std::array<int16_t, 4>& cornerY) {
     const auto [low, high] = std::minmax_element(cornerY.begin(), cornerY.end());
-    return RowRange{std::max<int32_t>(*low, 0), std::min<int32_t>(*high + 1, kRowCount)};
+    return RowRange{std::max<int32_t>(*low, 0), std::min<int32_t>(*high + 1, kit::spanRows)};
 }
 
 // One row of a quad: its span clamped to the shown columns. A row the walk
@@ -74,41 +56,8 @@ void selectLowerBand(pc::Machine& m) {
 
 void scanPlaneEdge(kit::SpanTable& spans, int16_t& rowStep, int16_t x1, int16_t y1, int16_t x2,
                    int16_t y2) {
-    // The walk runs with x not decreasing; with equal x, from the second end.
-    if (x1 >= x2) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    const int32_t adx = std::abs(int32_t{x2} - x1);
-    const int32_t ady = std::abs(int32_t{y2} - y1);
-    const int32_t xstep = x2 > x1 ? 1 : 0;
-    rowStep = static_cast<int16_t>(y2 > y1 ? 1 : (y2 < y1 ? -1 : 0));
-    const int32_t ystep = rowStep;
-    int32_t x = x1;
-    int32_t y = y1;
-    if (ady <= adx) {
-        int32_t e = 2 * ady - adx;
-        for (int32_t i = 0; i <= adx; ++i) {
-            recordPoint(spans, x, y);
-            while (e > 0) {
-                y += ystep;
-                e -= 2 * adx;
-            }
-            x += xstep;
-            e += 2 * ady;
-        }
-    } else {
-        int32_t e = 2 * adx - ady;
-        for (int32_t i = 0; i <= ady; ++i) {
-            recordPoint(spans, x, y);
-            while (e > 0) {
-                x += xstep;
-                e -= 2 * ady;
-            }
-            y += ystep;
-            e += 2 * adx;
-        }
-    }
+    kit::walkEdge(x1, y1, x2, y2, rowStep,
+                  [&spans](int32_t x, int32_t y) { kit::widenSpan(spans, x, y); });
 }
 
 void writePlaneSpan(pc::Machine& m, uint16_t rowStart, int16_t left, int16_t right, int16_t offset,
