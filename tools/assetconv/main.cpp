@@ -1,7 +1,6 @@
 // assetconv: checks an indexed PNG against its program's rules and writes it
 // out as C++ data. A broken rule stops the build with the file and the rule.
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,22 +11,12 @@
 #include "indexed_png.h"
 #include "layouts.h"
 #include "options.h"
+#include "tool_files.h"
 
 namespace {
 
-std::string fileName(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) {
-        throw std::runtime_error("cannot write " + path);
-    }
-}
+using toolfiles::fileName;
+using toolfiles::writeFile;
 
 void convert(const assetconv::Options& o) {
     const assetconv::PngFile png = assetconv::readPng(o.input);

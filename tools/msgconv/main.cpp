@@ -4,15 +4,18 @@
 // Checks a plain-text message against its program's rules and writes it out
 // as C++ data. A broken rule stops the build with the file and the rule.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "message.h"
+#include "tool_files.h"
 
 namespace {
+
+using toolfiles::fileName;
+using toolfiles::readFile;
+using toolfiles::writeFile;
 
 struct Options {
     std::string input, header, source, cppNamespace, symbol;
@@ -83,30 +86,6 @@ Options parseOptions(const std::vector<std::string>& args) {
             "an input, --header, --source, --namespace and --symbol are needed");
     }
     return o;
-}
-
-std::string fileName(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) {
-        throw std::runtime_error("cannot write " + path);
-    }
 }
 
 void convert(const Options& o) {

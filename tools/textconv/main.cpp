@@ -5,40 +5,19 @@
 //   textconv INPUT.txt --header OUT.h --source OUT.cpp --namespace NS
 //            --symbol NAME --lines N --columns N --allowed CHARACTERS
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "asset_error.h"
 #include "fixed_text.h"
+#include "tool_files.h"
 
 namespace {
 
-std::string fileName(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) {
-        throw std::runtime_error("cannot write " + path);
-    }
-}
+using toolfiles::fileName;
+using toolfiles::readFile;
+using toolfiles::writeFile;
 
 // INPUT, then "--name value" pairs; every option is required.
 std::map<std::string, std::string> parseArgs(int argc, char** argv, std::string& input) {
