@@ -30,6 +30,14 @@ bool exists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
+// The server process an X display's lock file names (it holds the PID as
+// text); -1 while there is none.
+pid_t lockOwner(const std::string& lockPath) {
+    std::istringstream text(showtest::readFile(lockPath));
+    long pid = -1;
+    return text >> pid ? static_cast<pid_t>(pid) : -1;
+}
+
 // An Xvfb of this test's own on a free display number; killed (only it) at
 // the end.
 class PrivateXvfb {
@@ -45,13 +53,20 @@ class PrivateXvfb {
             const pid_t pid = showtest::spawnChild(
                 {"/usr/bin/Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"}, {},
                 logDir + "/xvfb.out", logDir + "/xvfb.err");
-            for (int i = 0; i < 200 && !exists(socket); ++i) {
+            // Tests run side by side: the display is ours only once its lock
+            // file names our server (another may have taken the number).
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            bool ours = false;
+            for (int i = 0; i < 200 && !ours; ++i) {
                 if (waitpid(pid, nullptr, WNOHANG) == pid) {
                     break;  // lost a race for that number: try the next
                 }
-                std::this_thread::sleep_for(50ms);
+                ours = exists(socket) && lockOwner(lock) == pid;
+                if (!ours) {
+                    std::this_thread::sleep_for(50ms);
+                }
             }
-            if (exists(socket) && waitpid(pid, nullptr, WNOHANG) == 0) {
+            if (ours && waitpid(pid, nullptr, WNOHANG) == 0) {
                 pid_ = pid;
                 display_ = display;
             } else {
@@ -129,10 +144,10 @@ TEST(Window, OpensShowsThePictureAndClosesAtTheFrameLimit) {
         const pid_t host = startHost(
             xvfb, dir, {"--trace", trace, "--max-frames", std::to_string(frames), "bars"});
         // bars draws before its first frame: any shown frame has the bars.
-        const bool opened = waitForWindow(xvfb, "show: bars");
+        const bool opened = waitForWindow(xvfb, "show");
         std::this_thread::sleep_for(300ms);
         ASSERT_TRUE(opened) << "no window appeared: " << showtest::readFile(dir + "/err");
-        const showtest::Screenshot shot = showtest::grabWindow(xvfb.display(), "show: bars");
+        const showtest::Screenshot shot = showtest::grabWindow(xvfb.display(), "show");
         ASSERT_FALSE(shot.rgb.empty());
         pc::writePng(c.shot, {shot.width, shot.height, shot.rgb.data()});
         EXPECT_EQ(shot.width, c.width) << c.screen;
@@ -175,14 +190,14 @@ TEST(Window, LostFromOutsideEndsTheRunWithOneLineAndExitCode1) {
         const std::string trace = dir + "/trace";
         // Twenty seconds at most: the closing screen waits that long.
         const pid_t host = startHost(xvfb, dir, {"--trace", trace, "--max-frames", "1400", "bars"});
-        ASSERT_TRUE(waitForWindow(xvfb, "show: bars")) << showtest::readFile(dir + "/err");
+        ASSERT_TRUE(waitForWindow(xvfb, "show")) << showtest::readFile(dir + "/err");
         std::this_thread::sleep_for(200ms);
         switch (c.harm) {
             case Harm::destroyWindow:
-                ASSERT_TRUE(showtest::destroyWindow(xvfb.display(), "show: bars"));
+                ASSERT_TRUE(showtest::destroyWindow(xvfb.display(), "show"));
                 break;
             case Harm::killClient:
-                ASSERT_TRUE(showtest::killClientOf(xvfb.display(), "show: bars"));
+                ASSERT_TRUE(showtest::killClientOf(xvfb.display(), "show"));
                 break;
             case Harm::endDisplay:
                 xvfb.stop();

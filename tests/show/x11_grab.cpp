@@ -20,7 +20,9 @@ Display* openDisplay(const std::string& name) {
 Window findNamed(Display* x, Window w, const std::string& name) {
     char* title = nullptr;
     if (XFetchName(x, w, &title) != 0 && title != nullptr) {
-        const bool match = name == title;
+        // The window's title is "show", or "show: PROGRAM" while one runs.
+        const std::string t = title;
+        const bool match = t == name || t.rfind(name + ": ", 0) == 0;
         XFree(title);
         if (match) {
             return w;

@@ -1,6 +1,7 @@
 // Looking at a window on an X display from a test: find it by title, take
 // its picture, or do to it what another client can. Keeps Xlib's macros
-// away from the test sources.
+// away from the test sources. A window counts as titled `title` when its
+// title is that or `title: PROGRAM` (the host names the running program).
 #pragma once
 
 #include <cstdint>
