@@ -51,8 +51,11 @@ class PrivateXvfb {
             std::string display = std::to_string(n);
             display.insert(0, 1, ':');  // not ":" + ...: GCC 12 warns wrongly (-Wrestrict)
             const pid_t pid = showtest::spawnChild(
-                {"/usr/bin/Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"}, {},
-                logDir + "/xvfb.out", logDir + "/xvfb.err");
+                {"/usr/bin/Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+                {}, logDir + "/xvfb.out", logDir + "/xvfb.err");
+            // -noreset: the server would otherwise reset each time its last
+            // client leaves (each look of ours), and a client connecting
+            // during the reset can end up on a screen nobody else sees.
             // Tests run side by side: the display is ours only once its lock
             // file names our server (another may have taken the number).
             const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
