@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -124,6 +125,31 @@ bool waitForWindow(const PrivateXvfb& xvfb, const std::string& title) {
     return false;
 }
 
+// How much of a picture of bars shows bar 1: an eighth of the 4:3 window.
+double redShare(const showtest::Screenshot& shot) {
+    const showtest::Rgb red = showtest::barColour(1);
+    size_t redPixels = 0;
+    for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3) {
+        redPixels += shot.rgb[i] == red.r && shot.rgb[i + 1] == red.g && shot.rgb[i + 2] == red.b;
+    }
+    return shot.rgb.empty() ? 0.0 : static_cast<double>(redPixels) / (shot.width * shot.height);
+}
+
+// The window's picture once it shows the bars, or its last one after 20 s.
+// Until its first frame (slow under the sanitizers) the window is black,
+// and the host is not yet watching its X connection.
+showtest::Screenshot waitForBars(const PrivateXvfb& xvfb) {
+    showtest::Screenshot shot;
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+        shot = showtest::grabWindow(xvfb.display(), "show");
+        if (std::abs(redShare(shot) - 1.0 / 8) <= 0.01) {
+            break;
+        }
+    }
+    return shot;
+}
+
 TEST(Window, OpensShowsThePictureAndClosesAtTheFrameLimit) {
     if (!exists("/usr/bin/Xvfb")) {
         GTEST_SKIP() << "Xvfb is not installed";
@@ -146,25 +172,15 @@ TEST(Window, OpensShowsThePictureAndClosesAtTheFrameLimit) {
         const uint64_t frames = 280;  // four seconds at 70 Hz
         const pid_t host = startHost(
             xvfb, dir, {"--trace", trace, "--max-frames", std::to_string(frames), "bars"});
-        // bars draws before its first frame: any shown frame has the bars.
-        const bool opened = waitForWindow(xvfb, "show");
-        std::this_thread::sleep_for(300ms);
-        ASSERT_TRUE(opened) << "no window appeared: " << showtest::readFile(dir + "/err");
-        const showtest::Screenshot shot = showtest::grabWindow(xvfb.display(), "show");
+        ASSERT_TRUE(waitForWindow(xvfb, "show"))
+            << "no window appeared: " << showtest::readFile(dir + "/err");
+        // bars draws before its first frame: the first picture has the bars.
+        const showtest::Screenshot shot = waitForBars(xvfb);
         ASSERT_FALSE(shot.rgb.empty());
         pc::writePng(c.shot, {shot.width, shot.height, shot.rgb.data()});
         EXPECT_EQ(shot.width, c.width) << c.screen;
         EXPECT_EQ(shot.height, c.height) << c.screen;
-
-        // The bars fill the 4:3 window: bar 1 is an eighth of it.
-        const showtest::Rgb red = showtest::barColour(1);
-        size_t redPixels = 0;
-        for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3) {
-            redPixels +=
-                shot.rgb[i] == red.r && shot.rgb[i + 1] == red.g && shot.rgb[i + 2] == red.b;
-        }
-        const double share = static_cast<double>(redPixels) / (shot.width * shot.height);
-        EXPECT_NEAR(share, 1.0 / 8, 0.01) << "picture in " << c.shot;
+        EXPECT_NEAR(redShare(shot), 1.0 / 8, 0.01) << "picture in " << c.shot;
 
         EXPECT_EQ(showtest::waitChild(host), 0) << showtest::readFile(dir + "/err");
         EXPECT_EQ(countLines(trace), frames + 1);  // and the end line of bars
@@ -194,7 +210,7 @@ TEST(Window, LostFromOutsideEndsTheRunWithOneLineAndExitCode1) {
         // Twenty seconds at most: the closing screen waits that long.
         const pid_t host = startHost(xvfb, dir, {"--trace", trace, "--max-frames", "1400", "bars"});
         ASSERT_TRUE(waitForWindow(xvfb, "show")) << showtest::readFile(dir + "/err");
-        std::this_thread::sleep_for(200ms);
+        ASSERT_NEAR(redShare(waitForBars(xvfb)), 1.0 / 8, 0.01) << showtest::readFile(dir + "/err");
         switch (c.harm) {
             case Harm::destroyWindow:
                 ASSERT_TRUE(showtest::destroyWindow(xvfb.display(), "show"));
