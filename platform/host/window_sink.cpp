@@ -5,7 +5,6 @@
 #include <SDL_syswm.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -35,8 +34,8 @@ struct WindowSink::Sdl {
     std::unique_ptr<X11Watch> x11;
     std::string title;
     FramePacer pacer;
-    // The picture on screen, so that an unchanged frame is not drawn again.
-    std::vector<uint8_t> shown;
+    // The size of the picture on screen: a frame the scan-out marks as the
+    // same as the last, at that size, is not drawn again.
     int shownWidth = 0;
     int shownHeight = 0;
     bool redraw = true;  // exposed or resized since the last drawing
@@ -243,11 +242,9 @@ void WindowSink::frame(const Machine& machine, const Frame& frame) {
         SDL_SetWindowTitle(s.window, s.title == "-" ? "show" : ("show: " + s.title).c_str());
     }
     s.pacer.waitFor(frame.number);
-    const size_t bytes = static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 3;
-    const bool same = frame.width == s.shownWidth && frame.height == s.shownHeight &&
-                      std::memcmp(frame.rgb, s.shown.data(), bytes) == 0;
+    const bool same =
+        frame.sameAsLast && frame.width == s.shownWidth && frame.height == s.shownHeight;
     if (!same || s.redraw) {
-        s.shown.assign(frame.rgb, frame.rgb + bytes);
         s.shownWidth = frame.width;
         s.shownHeight = frame.height;
         if (s.renderer != nullptr) {
