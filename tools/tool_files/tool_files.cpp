@@ -30,4 +30,26 @@ void writeFile(const std::string& path, const std::string& text) {
     }
 }
 
+std::string byteArrayHeader(const ByteArray& a, size_t size) {
+    std::ostringstream out;
+    out << a.banner << "#pragma once\n\n#include <array>\n#include <cstdint>\n\n"
+        << "namespace " << a.cppNamespace << " {\n\n"
+        << "extern const std::array<" << a.element << ", " << size << "> " << a.symbol << ";\n\n"
+        << "}  // namespace " << a.cppNamespace << '\n';
+    return out.str();
+}
+
+std::string byteArraySource(const ByteArray& a, const std::string& headerName,
+                            const std::vector<uint8_t>& bytes) {
+    std::ostringstream out;
+    out << a.banner << "#include \"" << headerName << "\"\n\n"
+        << "namespace " << a.cppNamespace << " {\n\n"
+        << "const std::array<" << a.element << ", " << bytes.size() << "> " << a.symbol << " = {{";
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        out << (i % a.perLine == 0 ? "\n    " : " ") << int{bytes[i]} << ',';
+    }
+    out << "\n}};\n\n}  // namespace " << a.cppNamespace << '\n';
+    return out.str();
+}
+
 }  // namespace toolfiles
