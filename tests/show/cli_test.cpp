@@ -118,8 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--trace", "@/t", "--record", "@/o.xyz", "bars"}, "video container", {}},
         Refused{{"--trace", "@/t", "--record", "@/o", "bars"}, "video container", {}},
         Refused{{"--trace", "@/t", "--record", "@/o.png", "bars"}, "video container", {}},
+        // Containers that cannot keep 70.086 frames a second at even
+        // intervals (1 ms timebases, Ogg's Theora).
+        Refused{{"--trace", "@/t", "--record", "@/o.mkv", "bars"}, "video container", {}},
+        Refused{{"--trace", "@/t", "--record", "@/o.webm", "bars"}, "video container", {}},
+        Refused{{"--trace", "@/t", "--record", "@/o.flv", "bars"}, "video container", {}},
+        Refused{{"--trace", "@/t", "--record", "@/o.ogv", "bars"}, "video container", {}},
         // Two outputs on one file.
-        Refused{{"--record", "@/o.mkv", "--trace", "@/o.mkv"}, "both write", {}},
+        Refused{{"--record", "@/o.mp4", "--trace", "@/o.mp4"}, "both write", {}},
         Refused{{"--headless", "--trace", "@/a.ppm", "--snapshot", "5:@/a.ppm"}, "both write", {}},
         Refused{{"--headless", "--trace", "@/t", "--snapshot", "5:@/s.png", "--snapshot",
                  "9:@/./s.png"},
@@ -304,13 +310,14 @@ TEST_F(HostCli, UnwritableStandardOutputFailsTheRun) {
     EXPECT_EQ(showtest::readFile(path("t")).find("text program"), std::string::npos);
 }
 
-// SIGINT and SIGTERM end a run by that signal (the shell's 130 and 143),
-// after the trace is written out to a whole line.
+// SIGINT, SIGTERM and SIGHUP end a run by that signal (the shell's 130, 143
+// and 129), after the trace is written out to a whole line.
 TEST_F(HostCli, StopSignalsEndTheRunByTheSignalWithAWholeTrace) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         std::filesystem::remove(path("t"));
-        const pid_t pid = showtest::spawnChild(
-            {TEST_HOST_PATH, "--headless", "--trace", path("t"), "keywait"}, {}, "", path("err"));
+        const pid_t pid = showtest::spawnChild({TEST_HOST_PATH, "--headless", "--trace", path("t"),
+                                                "--max-frames", "1000000", "keywait"},
+                                               {}, "", path("err"));
         // keywait runs until a key comes: wait until it is well under way.
         while (showtest::readFile(path("t")).size() < 100000) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -328,8 +335,8 @@ TEST_F(HostCli, StopSignalsEndTheRunByTheSignalWithAWholeTrace) {
             ASSERT_EQ(lines[i].rest.size(), 8u);
         }
         const std::string err = showtest::readFile(path("err"));
-        EXPECT_EQ(err, "show: stopped by " + std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") +
-                           " at frame " + std::to_string(lines.size()) + "\n");
+        EXPECT_EQ(err, "show: stopped by SIG" + std::string(sigabbrev_np(signal)) + " at frame " +
+                           std::to_string(lines.size()) + "\n");
     }
 }
 

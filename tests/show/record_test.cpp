@@ -8,11 +8,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "child_process.h"
 #include "test_programs.h"
@@ -69,22 +73,70 @@ TEST_F(Recording, HoldsEveryFrameAtSeventyHertzInFourByThree) {
     EXPECT_NEAR(rate(v.at("avg_frame_rate")), 25175000.0 / 359200.0, 0.001);
 }
 
-TEST_F(Recording, EveryAcceptedContainerIsMade) {
+// The frame times of the video stream, in its timebase's ticks, and that
+// timebase in seconds.
+struct FrameTimes {
+    std::vector<int64_t> ticks;
+    double tick = 0;
+};
+
+FrameTimes probeFrameTimes(const std::string& file) {
+    const ChildResult r = runChild({"/usr/bin/ffprobe", "-v", "error", "-select_streams", "v:0",
+                                    "-show_entries", "stream=time_base:frame=best_effort_timestamp",
+                                    "-of", "default=noprint_wrappers=1", file});
+    FrameTimes times;
+    std::istringstream in(r.out);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("time_base=", 0) == 0) {
+            times.tick = rate(line.substr(10));
+        } else if (line.rfind("best_effort_timestamp=", 0) == 0) {
+            // A frame without a time ("N/A") is one a player cannot place.
+            const std::string value = line.substr(22);
+            times.ticks.push_back(value == "N/A" ? INT64_MIN : std::stoll(value));
+        }
+    }
+    std::sort(times.ticks.begin(), times.ticks.end());
+    return times;
+}
+
+// Every accepted container holds each frame at the display's exact rate, at
+// even intervals (no two further apart than a thousandth of a frame, which a
+// 90 kHz clock meets and a 1 ms one does not), in a 4:3 picture.
+TEST_F(Recording, EveryAcceptedContainerKeepsTheRateAndTheShape) {
     if (access("/usr/bin/ffprobe", X_OK) != 0) {
         GTEST_SKIP() << "ffprobe is not installed";
     }
-    for (const char* ext : {"mp4", "mkv", "webm", "mov", "avi", "m4v", "nut", "flv", "ts", "ogv"}) {
+    constexpr double kFrameSeconds = 359200.0 / 25175000.0;
+    for (const char* ext : {"mp4", "mov", "m4v", "avi", "nut", "ts"}) {
         const std::string file = dir_ + "/out." + ext;
         const ChildResult r =
-            runChild({TEST_HOST_PATH, "--record", file, "--max-frames", "3", "bars"});
-        EXPECT_EQ(r.exitCode, 0) << ext << ": " << r.err;
-        EXPECT_EQ(probeVideo(file)["nb_read_frames"], "3") << ext;
+            runChild({TEST_HOST_PATH, "--record", file, "--max-frames", "40", "bars"});
+        ASSERT_EQ(r.exitCode, 0) << ext << ": " << r.err;
+        auto v = probeVideo(file);
+        EXPECT_EQ(v["nb_read_frames"], "40") << ext;
+        EXPECT_EQ(v["r_frame_rate"], "125875/1796") << ext;
+        EXPECT_EQ(v["display_aspect_ratio"], "4:3") << ext;
+        const FrameTimes times = probeFrameTimes(file);
+        ASSERT_EQ(times.ticks.size(), 40u) << ext;
+        ASSERT_GT(times.tick, 0) << ext;
+        ASSERT_NE(times.ticks.front(), INT64_MIN) << ext << ": a frame without a time";
+        int64_t shortest = INT64_MAX;
+        int64_t longest = 0;
+        for (size_t i = 1; i < times.ticks.size(); ++i) {
+            shortest = std::min(shortest, times.ticks[i] - times.ticks[i - 1]);
+            longest = std::max(longest, times.ticks[i] - times.ticks[i - 1]);
+        }
+        EXPECT_LE(static_cast<double>(longest - shortest) * times.tick, kFrameSeconds / 1000)
+            << ext << ": " << shortest << " to " << longest << " ticks";
+        const double span = static_cast<double>(times.ticks.back() - times.ticks.front());
+        EXPECT_NEAR(span * times.tick / 39, kFrameSeconds, times.tick) << ext;
     }
 }
 
 // A full disk: ffmpeg's failed writes end the run as a failure, in one line.
 TEST_F(Recording, ToAFullDiskFailsTheRun) {
-    for (const char* name : {"/out.mkv", "/out.mp4"}) {
+    for (const char* name : {"/out.ts", "/out.mp4"}) {
         const std::string file = dir_ + name;
         ASSERT_EQ(symlink("/dev/full", file.c_str()), 0);
         const ChildResult r = runChild({TEST_HOST_PATH, "--record", file, "bars"});
@@ -102,23 +154,28 @@ TEST_F(Recording, StoppedBySignalKeepsAFinishedFile) {
     if (access("/usr/bin/ffprobe", X_OK) != 0) {
         GTEST_SKIP() << "ffprobe is not installed";
     }
-    const std::string file = dir_ + "/out.mkv";
-    const std::string trace = dir_ + "/t";
-    const pid_t pid = showtest::spawnChild(
-        {TEST_HOST_PATH, "--record", file, "--trace", trace, "keywait"}, {}, "", dir_ + "/err");
-    while (showtest::readFile(trace).size() < 4000) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        const std::string file = dir_ + "/out.mp4";
+        const std::string trace = dir_ + "/t";
+        std::filesystem::remove(trace);
+        const pid_t pid = showtest::spawnChild({TEST_HOST_PATH, "--record", file, "--trace", trace,
+                                                "--max-frames", "100000", "keywait"},
+                                               {}, "", dir_ + "/err");
+        while (showtest::readFile(trace).size() < 4000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        kill(pid, signal);
+        const int status = showtest::waitChildStatus(pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        const std::string lines = showtest::readFile(trace);
+        ASSERT_EQ(lines.back(), '\n');
+        const auto frames = static_cast<size_t>(std::count(lines.begin(), lines.end(), '\n'));
+        EXPECT_EQ(probeVideo(file)["nb_read_frames"], std::to_string(frames)) << signal;
+        EXPECT_EQ(showtest::readFile(dir_ + "/err"),
+                  "show: stopped by SIG" + std::string(sigabbrev_np(signal)) + " at frame " +
+                      std::to_string(frames) + "\n");
     }
-    kill(pid, SIGTERM);
-    const int status = showtest::waitChildStatus(pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), SIGTERM);
-    const std::string lines = showtest::readFile(trace);
-    ASSERT_EQ(lines.back(), '\n');
-    const auto frames = static_cast<size_t>(std::count(lines.begin(), lines.end(), '\n'));
-    EXPECT_EQ(probeVideo(file)["nb_read_frames"], std::to_string(frames));
-    EXPECT_EQ(showtest::readFile(dir_ + "/err"),
-              "show: stopped by SIGTERM at frame " + std::to_string(frames) + "\n");
 }
 
 void writeScript(const std::string& path, const std::string& body) {

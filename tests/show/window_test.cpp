@@ -234,7 +234,7 @@ TEST(Window, LostFromOutsideEndsTheRunWithOneLineAndExitCode1) {
     }
 }
 
-// A window run ends by SIGINT or SIGTERM as the other runs do (not as a
+// A window run ends by SIGINT, SIGTERM or SIGHUP as the other runs do (not as a
 // closed window), with its trace written out to a whole line.
 TEST(Window, StopSignalEndsTheRunByThatSignal) {
     if (!exists("/usr/bin/Xvfb")) {
@@ -243,7 +243,7 @@ TEST(Window, StopSignalEndsTheRunByThatSignal) {
     const std::string dir = showtest::makeTempDir();
     PrivateXvfb xvfb;
     ASSERT_TRUE(xvfb.start(dir)) << showtest::readFile(dir + "/xvfb.err");
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         const std::string trace = dir + "/trace";
         const pid_t host = showtest::spawnChild({TEST_HOST_PATH, "--trace", trace, "keywait"},
                                                 {{"DISPLAY", xvfb.display()},
@@ -267,8 +267,8 @@ TEST(Window, StopSignalEndsTheRunByThatSignal) {
         EXPECT_EQ(lines.back(), '\n');
         const size_t frames = countLines(trace);
         EXPECT_EQ(showtest::readFile(dir + "/err"),
-                  std::string("show: stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
-                      " at frame " + std::to_string(frames) + "\n");
+                  "show: stopped by SIG" + std::string(sigabbrev_np(signal)) + " at frame " +
+                      std::to_string(frames) + "\n");
     }
     showtest::removeTree(dir);
 }
