@@ -66,7 +66,7 @@ class HostRun {
             }
         }
         if (sinks_.trace && !sinks_.trace->close()) {
-            say("cannot write the trace '" + *o.tracePath + "'");
+            say("cannot write the trace '" + *o.tracePath + "': " + sinks_.trace->reason());
             exitCode = signalled ? exitCode : 1;
         }
         // What the run left undone, unless it failed or was stopped anyway.
@@ -92,7 +92,7 @@ class HostRun {
         if (o.tracePath) {
             sinks_.trace.emplace(*o.tracePath);
             if (!sinks_.trace->ok()) {
-                say("cannot write the trace '" + *o.tracePath + "'");
+                say("cannot write the trace '" + *o.tracePath + "': " + sinks_.trace->reason());
                 return false;
             }
             consumers.push_back(&*sinks_.trace);

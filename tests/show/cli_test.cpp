@@ -396,6 +396,41 @@ TEST_F(HostCli, UnwritableStandardOutputFailsTheRun) {
     EXPECT_EQ(showtest::readFile(path("t")).find("text program"), std::string::npos);
 }
 
+// A write that fails (here: past a 512-byte file size limit, as on a full disk)
+// fails the run with the system's reason; a snapshot leaves no part of a
+// picture behind.
+TEST_F(HostCli, FailedWritesNameTheirReasonAndLeaveNoPartOfAPicture) {
+    struct Case {
+        std::string option;
+        std::string file;
+        std::string message;  // before the file's path
+    };
+    const std::vector<Case> cases = {
+        {"--snapshot", "a.ppm", "cannot write '"},
+        {"--snapshot", "a.png", "cannot write '"},
+        {"--trace", "t", "cannot write the trace '"},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = showtest::makeTempDir();
+        const std::string file = dir + "/" + c.file;
+        std::vector<std::string> args = {
+            "/bin/sh", "-c",           "trap '' XFSZ; ulimit -f 1; exec \"$@\"",
+            "sh",      TEST_HOST_PATH, "--headless"};
+        if (c.option == "--trace") {
+            args.insert(args.end(), {"--trace", file, "bars"});
+        } else {
+            args.insert(args.end(), {"--snapshot", "5:" + file, "bars"});
+        }
+        const ChildResult r = runChild(args);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_EQ(r.err, "show: " + c.message + file + "': File too large\n");
+        if (c.option == "--snapshot") {
+            EXPECT_TRUE(std::filesystem::is_empty(dir)) << c.file;
+        }
+        showtest::removeTree(dir);
+    }
+}
+
 // SIGINT, SIGTERM and SIGHUP end a run by that signal (the shell's 130, 143
 // and 129), after the trace is written out to a whole line.
 TEST_F(HostCli, StopSignalsEndTheRunByTheSignalWithAWholeTrace) {
