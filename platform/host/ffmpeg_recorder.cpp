@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,9 +145,8 @@ void FfmpegRecorder::frame(const QueuedFrame& queued) {
         // Reap it for its reason; the message is thrown, not returned.
         const std::string why = finish();
         reported_ = true;
-        throw StopRun{1, why.empty() ? "the encoder stopped during the recording; '" + path_ +
-                                           "' is incomplete"
-                                     : why};
+        throw StopRun{
+            1, why.empty() ? "the encoder stopped during the recording; " + whatBecame() : why};
     }
 }
 
@@ -176,7 +176,12 @@ std::string FfmpegRecorder::finish() {
     if (!said.empty()) {
         how += ": " + said;
     }
-    return program_ + " failed (" + how + "); '" + path_ + "' is incomplete";
+    return program_ + " failed (" + how + "); " + whatBecame();
+}
+
+std::string FfmpegRecorder::whatBecame() const {
+    struct stat info {};
+    return "'" + path_ + (stat(path_.c_str(), &info) == 0 ? "' is incomplete" : "' was not made");
 }
 
 const char* FfmpegRecorder::errorDirectory() {

@@ -186,6 +186,7 @@ void writeScript(const std::string& path, const std::string& body) {
 struct BadEncoder {
     const char* name;
     const char* script;  // what the fake ffmpeg does with the frames
+    const char* says;    // in the run's one line
 };
 
 void PrintTo(const BadEncoder& e, std::ostream* os) {
@@ -199,16 +200,23 @@ TEST_P(FailingEncoder, FailsTheRun) {
     const ChildResult r = runChild({TEST_HOST_PATH, "--record", dir_ + "/out.mp4", "bars"},
                                    {{"PATH", dir_ + ":/usr/bin:/bin"}});
     EXPECT_EQ(r.exitCode, 1) << r.err;
-    EXPECT_NE(r.err.find("incomplete"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("recorded to"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
 }
 
+// The fake encoders make their file (the last argument, after "file:")
+// before they fail, except the one that never does.
+#define MAKES_FILE "eval out=\\${$#}; echo x >\"${out#file:}\"; "
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailingEncoder,
-    testing::Values(BadEncoder{"DiesMidRun", "head -c 2000000 >/dev/null; exit 1"},
-                    BadEncoder{"FailsAtTheEnd", "cat >/dev/null; exit 3"},
-                    BadEncoder{"KilledMidRun", "head -c 100000 >/dev/null; kill -9 $$"}),
+    testing::Values(
+        BadEncoder{"DiesMidRun", MAKES_FILE "head -c 2000000 >/dev/null; exit 1", "incomplete"},
+        BadEncoder{"FailsAtTheEnd", MAKES_FILE "cat >/dev/null; exit 3", "incomplete"},
+        BadEncoder{"KilledMidRun", MAKES_FILE "head -c 100000 >/dev/null; kill -9 $$",
+                   "incomplete"},
+        BadEncoder{"NeverMakesTheFile", "cat >/dev/null; exit 1", "/out.mp4' was not made"}),
     [](const testing::TestParamInfo<BadEncoder>& p) { return p.param.name; });
 
 }  // namespace
