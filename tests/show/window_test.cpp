@@ -304,6 +304,7 @@ TEST(Window, ADisplayWithoutAServerRecordsInstead) {
     };
     for (showtest::EnvChanges env : cases) {
         env["SDL_VIDEODRIVER"] = std::nullopt;
+        env["ASAN_OPTIONS"] = "detect_leaks=0";  // SDL's D-Bus keeps memory to its exit
         const showtest::ChildResult r =
             showtest::runChild({"/bin/sh", "-c", "cd \"$0\" && exec \"$@\"", dir, TEST_HOST_PATH,
                                 "--max-frames", "5", "bars"},
