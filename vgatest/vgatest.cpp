@@ -1,6 +1,7 @@
 #include "vgatest/vgatest.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "vgatest/layouts.h"
@@ -33,23 +34,41 @@ std::string_view firstArgument(const std::array<uint8_t, 128>& tail) {
     return rest.substr(0, rest.find(' '));
 }
 
+// DOS's exit code for a command tail that names no layout.
+constexpr uint8_t kUnknownLayoutExit = 1;
+
+[[noreturn]] void refuseLayout(pc::Machine& machine, std::string_view wanted) {
+    std::string message = "vgatest: unknown layout '" + std::string(wanted) + "'; layouts:";
+    for (const Layout& layout : layouts) {
+        message += ' ';
+        message += layout.name;
+    }
+    // '$' ends a DOS string, so it cannot be shown from the tail itself.
+    for (char& c : message) {
+        c = c == '$' ? '?' : c;
+    }
+    message += "\r\n$";
+    machine.dosPrintString(message.c_str());
+    machine.dosTerminate(kUnknownLayoutExit);
+}
+
 }  // namespace
 
 void runVgaTest(pc::Machine& machine) {
     const std::string_view wanted = firstArgument(machine.commandTail());
-    bool shown = false;
-    for (const Layout& layout : layouts) {
-        if (layout.name == wanted) {
-            layout.show(machine);
-            shown = true;
-        }
-    }
-    if (!shown) {
+    if (wanted.empty()) {
         for (const Layout& layout : layouts) {
             layout.show(machine);
         }
+        machine.dosTerminate(0);
     }
-    machine.dosTerminate(0);
+    for (const Layout& layout : layouts) {
+        if (layout.name == wanted) {
+            layout.show(machine);
+            machine.dosTerminate(0);
+        }
+    }
+    refuseLayout(machine, wanted);
 }
 
 }  // namespace vgatest

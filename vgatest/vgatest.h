@@ -8,7 +8,8 @@
 namespace vgatest {
 
 // Command tail: empty for every layout in turn, or one layout's name
-// (chained, unchained, lines400, planar40, planar80, text).
+// (chained, unchained, lines400, planar40, planar80, text). Any other word
+// prints the layouts' names and ends with exit code 1.
 void runVgaTest(pc::Machine& machine);
 
 }  // namespace vgatest

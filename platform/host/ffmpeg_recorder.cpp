@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "platform/host/frame_scaler.h"
 #include "platform/host/host_options.h"
 #include "platform/host/recording_formats.h"
+#include "platform/host/stop_signals.h"
 
 extern char** environ;
 
@@ -22,15 +24,17 @@ namespace pc {
 std::vector<std::string> recorderArguments(const std::string& path, int width, int height) {
     // -xerror: a write that fails (a full disk) ends ffmpeg with an error
     // instead of a "finished" file that lacks frames or its index.
-    std::vector<std::string> args = {
-        "-hide_banner", "-loglevel",   "error",
-        "-xerror",      "-nostdin",    "-y",
-        "-f",           "rawvideo",    "-pixel_format",
-        "rgb24",        "-video_size", std::to_string(width) + "x" + std::to_string(height),
-        "-framerate",   kFrameRate,    "-i",
-        "pipe:0",       "-vf",         "setdar=4/3"};
-    if (wantsYuv420(fileExtension(path))) {
-        args.insert(args.end(), {"-pix_fmt", "yuv420p"});
+    std::vector<std::string> args = {"-hide_banner", "-loglevel", "error", "-xerror", "-nostdin",
+                                     "-y", "-f", "rawvideo", "-pixel_format", "rgb24",
+                                     "-video_size",
+                                     std::to_string(width) + "x" + std::to_string(height),
+                                     "-framerate", kFrameRate, "-i", "pipe:0", "-vf", "setdar=4/3",
+                                     // H.264 keeps the exact rate in every accepted container (a
+                                     // container's default, MPEG-2 or MPEG-4 part 2, rounds it), in
+                                     // the 4:2:0 colour that players expect.
+                                     "-c:v", "libx264", "-pix_fmt", "yuv420p"};
+    if (storesFramesInDisplayOrder(fileExtension(path))) {
+        args.insert(args.end(), {"-bf", "0"});
     }
     // "file:" keeps ffmpeg from reading a user's name as an option or a URL.
     args.push_back("file:" + path);
@@ -78,15 +82,16 @@ void FfmpegRecorder::start(int width, int height) {
         posix_spawn_file_actions_adddup2(&actions, errors_, 2);
     }
     // The host ignores SIGPIPE; the encoder gets the default back. Its own
-    // process group keeps a Ctrl+C at the terminal from reaching it: the host
+    // process group keeps a Ctrl+C or a hang-up at the terminal from reaching it: the host
     // ends the stream itself, so that the file is finished properly.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
+    for (const int signal : kStopSignals) {
+        sigaddset(&defaults, signal);
+    }
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setpgroup(&attr, 0);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
@@ -140,9 +145,8 @@ void FfmpegRecorder::frame(const QueuedFrame& queued) {
         // Reap it for its reason; the message is thrown, not returned.
         const std::string why = finish();
         reported_ = true;
-        throw StopRun{1, why.empty() ? "the encoder stopped during the recording; '" + path_ +
-                                           "' is incomplete"
-                                     : why};
+        throw StopRun{
+            1, why.empty() ? "the encoder stopped during the recording; " + whatBecame() : why};
     }
 }
 
@@ -172,7 +176,12 @@ std::string FfmpegRecorder::finish() {
     if (!said.empty()) {
         how += ": " + said;
     }
-    return program_ + " failed (" + how + "); '" + path_ + "' is incomplete";
+    return program_ + " failed (" + how + "); " + whatBecame();
+}
+
+std::string FfmpegRecorder::whatBecame() const {
+    struct stat info {};
+    return "'" + path_ + (stat(path_.c_str(), &info) == 0 ? "' is incomplete" : "' was not made");
 }
 
 const char* FfmpegRecorder::errorDirectory() {

@@ -45,6 +45,8 @@ class FfmpegRecorder : public FrameConsumer {
     // The last line the encoder wrote to its standard error, or "".
     std::string lastErrorLine() const;
     void closeErrors();
+    // "'PATH' is incomplete", or "'PATH' was not made" when there is no file.
+    std::string whatBecame() const;
 
     std::string path_;
     std::string program_;

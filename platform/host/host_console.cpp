@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/code_page.h"
+#include "platform/host/code_page.h"
 
 namespace pc {
 

@@ -6,9 +6,9 @@
 
 namespace pc {
 
-int runProgramMain(int argc, char** argv, std::string_view name, ProgramEntry entry) {
-    const std::array<KnownProgram, 1> self{{{name, entry, true}}};
-    return runHost(argc, argv, self, false);
+int runProgramMain(int argc, char** argv, const KnownProgram& self) {
+    const std::array<KnownProgram, 1> table{{self}};
+    return runHost(argc, argv, table, false);
 }
 
 }  // namespace pc

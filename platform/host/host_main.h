@@ -4,12 +4,25 @@
 
 #include <string_view>
 
+#include "platform/host/known_program.h"
 #include "platform/runner.h"
 
 namespace pc {
 
-// Runs `entry` as program `name` with the host options in argv; returns the
-// process exit code (0 done, 1 run failed, 2 bad command line).
-int runProgramMain(int argc, char** argv, std::string_view name, ProgramEntry entry);
+// Runs `self` with the host options in argv; returns the process exit code
+// (0 done, 1 run failed, 2 bad command line).
+int runProgramMain(int argc, char** argv, const KnownProgram& self);
+
+// Runs `entry` as program `name`. add_show_program defines
+// SHOW_PROGRAM_ENDS_ON_KEY for the executable of a program registered with
+// ENDS_ON_KEY, so that the executable knows what the launcher's table says.
+inline int runProgramMain(int argc, char** argv, std::string_view name, ProgramEntry entry) {
+#ifdef SHOW_PROGRAM_ENDS_ON_KEY
+    constexpr bool endsOnKey = true;
+#else
+    constexpr bool endsOnKey = false;
+#endif
+    return runProgramMain(argc, argv, KnownProgram{name, entry, true, endsOnKey});
+}
 
 }  // namespace pc

@@ -259,7 +259,7 @@ std::string hostUsage(std::string_view executable, bool launcher) {
     }
     u += "Options:\n"
          "  --record FILE      no window: encode the frames to FILE with ffmpeg\n"
-         "                     (container from the extension, e.g. .mp4, .mkv)\n"
+         "                     (H.264 in .mp4, .mov, .m4v, .avi, .nut or .ts)\n"
          "  --trace FILE       one line per frame: FRAME PROGRAM CRC32\n"
          "  --snapshot N:FILE  save frame N as .png or .ppm (repeatable)\n"
          "  --key N            a keystroke arrives at the start of frame N (repeatable)\n"

@@ -13,6 +13,7 @@
 #include "platform/host/host_console.h"
 #include "platform/host/host_messages.h"
 #include "platform/host/host_options.h"
+#include "platform/host/output_paths.h"
 #include "platform/host/run_control_sink.h"
 #include "platform/host/run_plan.h"
 #include "platform/host/snapshot_sink.h"
@@ -65,7 +66,7 @@ class HostRun {
             }
         }
         if (sinks_.trace && !sinks_.trace->close()) {
-            say("cannot write the trace '" + *o.tracePath + "'");
+            say("cannot write the trace '" + *o.tracePath + "': " + sinks_.trace->reason());
             exitCode = signalled ? exitCode : 1;
         }
         // What the run left undone, unless it failed or was stopped anyway.
@@ -91,7 +92,7 @@ class HostRun {
         if (o.tracePath) {
             sinks_.trace.emplace(*o.tracePath);
             if (!sinks_.trace->ok()) {
-                say("cannot write the trace '" + *o.tracePath + "'");
+                say("cannot write the trace '" + *o.tracePath + "': " + sinks_.trace->reason());
                 return false;
             }
             consumers.push_back(&*sinks_.trace);
@@ -217,7 +218,11 @@ int runHost(int argc, char** argv, std::span<const KnownProgram> programs, bool 
         }
         return 0;
     }
-    // Before the window: SDL then leaves SIGINT and SIGTERM to us.
+    if (auto r = probeOutputs(o)) {
+        sayLine(name, r->message);
+        return r->exitCode;
+    }
+    // Before the window: SDL then leaves the stop signals to us.
     installStopSignals();
     std::unique_ptr<WindowSink> window;
     std::optional<std::string> recordPath = o.recordPath;
@@ -227,7 +232,15 @@ int runHost(int argc, char** argv, std::span<const KnownProgram> programs, bool 
         if (!window) {
             auto r = checkAgainstOutputs(o, "the recording made instead", kFallbackRecording);
             if (!r) {
+                r = checkEnding(o, plan.runs, true);
+            }
+            if (!r) {
                 r = checkRecording(kFallbackRecording);
+            }
+            if (!r) {
+                if (std::string probe = probeOutputFile(kFallbackRecording); !probe.empty()) {
+                    r = Refusal{probe};
+                }
             }
             if (r) {
                 sayLine(name, why + ", and cannot record instead: " + r->message);

@@ -13,7 +13,9 @@ struct RgbImage {
 };
 
 // The format follows the extension (.png, otherwise PPM). Returns an empty
-// string on success, else a one-line reason.
+// string on success, else a one-line reason with the system's words. The
+// picture is written beside `path` and renamed to it when whole: a failed
+// write leaves nothing.
 std::string writeImage(const std::string& path, const RgbImage& image);
 std::string writePng(const std::string& path, const RgbImage& image);
 std::string writePpm(const std::string& path, const RgbImage& image);

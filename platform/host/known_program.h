@@ -12,6 +12,8 @@ struct KnownProgram {
     std::string_view name;
     ProgramEntry entry = nullptr;
     bool inShow = false;  // played by a plain `show`, in the table's order
+    bool endsOnKey =
+        false;  // runs until a keystroke: without a window it needs --key or --max-frames
 };
 
 }  // namespace pc

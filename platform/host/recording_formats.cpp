@@ -5,25 +5,24 @@
 namespace pc {
 namespace {
 
+// Each holds H.264 with the exact 125875/1796 rate and a frame time that is
+// exact or within a 90 kHz tick. Left out: containers with a 1 ms timebase
+// (.mkv, .webm, .flv), whose frames would alternate between 14 and 15 ms;
+// Ogg, whose Theora stream loses frames at this rate; single pictures, sound
+// only, and fixed broadcast rates (GIF's 1/100 s delays, MPEG-1/2's rate
+// table).
 struct Container {
     std::string_view ext;
-    bool yuv420;
+    bool storesInDisplayOrder;  // no presentation times: no B-frames
 };
 
-// Formats for single pictures, sound only, or fixed broadcast rates (GIF's
-// 1/100 s delays, MPEG-1's rate table) would not hold these frames, so they
-// are left out.
-constexpr std::array<Container, 10> kContainers = {{
-    {"mp4", true},
-    {"mkv", true},
-    {"webm", true},
-    {"mov", true},
+constexpr std::array<Container, 6> kContainers = {{
+    {"mp4", false},
+    {"mov", false},
+    {"m4v", false},
     {"avi", true},
-    {"m4v", true},
     {"nut", false},
-    {"flv", false},
     {"ts", false},
-    {"ogv", false},
 }};
 
 const Container* find(std::string_view ext) {
@@ -41,9 +40,9 @@ bool isVideoContainer(std::string_view ext) {
     return find(ext) != nullptr;
 }
 
-bool wantsYuv420(std::string_view ext) {
+bool storesFramesInDisplayOrder(std::string_view ext) {
     const Container* c = find(ext);
-    return c != nullptr && c->yuv420;
+    return c != nullptr && c->storesInDisplayOrder;
 }
 
 std::string videoContainerList() {

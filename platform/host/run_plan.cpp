@@ -112,6 +112,30 @@ std::optional<Refusal> checkOutputs(const HostOptions& o) {
 
 }  // namespace
 
+std::optional<Refusal> checkEnding(const HostOptions& options, const std::vector<PlannedRun>& runs,
+                                   bool recording) {
+    if (!(options.headless || recording) || !options.keyFrames.empty() || options.maxFrames) {
+        return std::nullopt;
+    }
+    for (const PlannedRun& r : runs) {
+        if (r.program->endsOnKey) {
+            return Refusal{std::string(r.program->name) +
+                           " ends only on a key, and without a window none comes: give --key N "
+                           "or --max-frames N"};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> probeOutputs(const HostOptions& options) {
+    for (const Output& out : outputsOf(options)) {
+        if (std::string why = probeOutputFile(out.path); !why.empty()) {
+            return Refusal{why};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Refusal> checkRecording(const std::string& path) {
     if (std::string why = checkWritableFile(path); !why.empty()) {
         return Refusal{why};
@@ -146,6 +170,8 @@ HostPlan planHostRun(std::span<const std::string> args, std::span<const KnownPro
     }
     if (auto r = planRuns(plan.options, programs, launcher, plan.runs)) {
         plan.refusal = std::move(r);
+    } else if (auto e = checkEnding(plan.options, plan.runs, plan.options.recordPath.has_value())) {
+        plan.refusal = std::move(e);
     } else if (auto c = checkOutputs(plan.options)) {
         plan.refusal = std::move(c);
     }

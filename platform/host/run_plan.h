@@ -35,6 +35,16 @@ struct HostPlan {
 HostPlan planHostRun(std::span<const std::string> args, std::span<const KnownProgram> programs,
                      bool launcher);
 
+// Refuses a run without a window (headless or `recording`) that would never
+// end: a program that ends only on a key, given no --key and no --max-frames.
+std::optional<Refusal> checkEnding(const HostOptions& options, const std::vector<PlannedRun>& runs,
+                                   bool recording);
+
+// Makes (and removes at once) a file beside each output, so that a folder
+// that takes no new file is refused before the run. Unlike planHostRun this
+// writes to the file system; it leaves nothing behind.
+std::optional<Refusal> probeOutputs(const HostOptions& options);
+
 // The checks a recording needs: the file can be written and ffmpeg is there.
 std::optional<Refusal> checkRecording(const std::string& path);
 

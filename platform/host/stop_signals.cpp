@@ -24,8 +24,9 @@ void installStopSignals() {
     // A second signal finds the default back: a run that does not end in
     // time can still be ended at once.
     action.sa_flags = SA_RESETHAND;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : kStopSignals) {
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 int pendingStopSignal() {
@@ -38,6 +39,8 @@ const char* stopSignalName(int signal) {
             return "SIGINT";
         case SIGTERM:
             return "SIGTERM";
+        case SIGHUP:
+            return "SIGHUP";
         default:
             return "a signal";
     }

@@ -1,21 +1,29 @@
-// SIGINT and SIGTERM end a run the way its other ends do: the sinks finish
-// (the trace on a whole line, the recording closed), then the process ends
-// by that signal, so that a shell sees 130 or 143.
+// SIGINT, SIGTERM and SIGHUP end a run the way its other ends do: the sinks
+// finish (the trace on a whole line, the recording closed), then the process
+// ends by that signal, so that a shell sees 130, 143 or 129.
 #pragma once
+
+#include <signal.h>
+
+#include <array>
 
 #include "platform/machine.h"
 
 namespace pc {
 
-// From here on SIGINT and SIGTERM are noted instead of ending the process;
+// The signals that stop a run in an orderly way (a closed terminal's SIGHUP
+// included: the recording's encoder, in its own process group, never sees it).
+inline constexpr std::array<int, 3> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
+
+// From here on the stop signals are noted instead of ending the process;
 // a second one ends it at once. Installed before the window opens, so that
-// SDL leaves the two signals to the host.
+// SDL leaves them to the host.
 void installStopSignals();
 
 // The signal noted since installStopSignals, or 0.
 int pendingStopSignal();
 
-// "SIGINT", "SIGTERM", or "a signal".
+// "SIGINT", "SIGTERM", "SIGHUP", or "a signal".
 const char* stopSignalName(int signal);
 
 // Ends the process by `signal` with its default action (does not return).

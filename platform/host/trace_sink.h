@@ -25,6 +25,8 @@ class TraceSink : public FrameConsumer {
     TraceSink& operator=(const TraceSink&) = delete;
 
     bool ok() const { return file_ != nullptr; }
+    // Why opening or writing failed, in the system's words ("" if it did not).
+    std::string reason() const;
     // A frame that repeats the last one repeats its CRC, uncomputed.
     void frame(const QueuedFrame& frame) override;
     void programEnded(std::string_view name, const ProgramResult& result) override;
@@ -32,8 +34,11 @@ class TraceSink : public FrameConsumer {
     bool close();
 
   private:
+    void noteFailure();
+
     std::FILE* file_ = nullptr;
     bool failed_ = false;
+    int error_ = 0;  // errno of the first failure
     uint32_t lastCrc_ = 0;
     bool haveCrc_ = false;
 };

@@ -185,14 +185,25 @@ std::unique_ptr<WindowSink> WindowSink::open(std::string& error) {
         return nullptr;
     }
     SDL_SetMainReady();
-    // SIGINT and SIGTERM belong to the host, which ends the run by them; SDL
-    // would turn them into a plain window close.
+    // The stop signals belong to the host, which ends the run by them; SDL
+    // would turn SIGINT and SIGTERM into a plain window close.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     auto sdl = std::make_unique<Sdl>();
+    // With no server to reach, SDL falls back to a driver that shows nothing
+    // (offscreen, dummy): that is no window, and the run must say so.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr ||
+        (std::string_view(driver) != "x11" && std::string_view(driver) != "wayland")) {
+        error = std::string("no usable video (") +
+                (driver != nullptr ? "SDL found only its '" + std::string(driver) + "' driver"
+                                   : "SDL found no video driver") +
+                ")";
+        return nullptr;
+    }
     // 4:3, a whole multiple of a graphics frame's width, and room to spare
     // on the desktop; resizable and fullscreen for more.
     SDL_DisplayMode desktop{};

@@ -25,7 +25,7 @@ namespace {
 constexpr std::array<pc::KnownProgram, 3> kPrograms = {{
     {"tunnel", nullptr, true},
     {"picshow", nullptr, true},
-    {"mandel", nullptr, false},
+    {"mandel", nullptr, false, true},
 }};
 
 std::string workDirectory;

@@ -86,7 +86,7 @@ std::span<const pc::KnownProgram> testPrograms() {
     static constexpr std::array<pc::KnownProgram, 3> kPrograms = {{
         {"bars", &runBars, true},
         {"text", &runText, true},
-        {"keywait", &runKeyWait, false},
+        {"keywait", &runKeyWait, false, true},
     }};
     return kPrograms;
 }

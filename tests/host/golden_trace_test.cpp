@@ -1,6 +1,6 @@
 // The frames of the whole show, of each program and of each vgatest layout,
 // pinned: their traces, kept as lists of CRCs (a run of frames with the same
-// CRC on one line), must come out as they are in tests/show/golden/, and a
+// CRC on one line), must come out as they are in tests/host/golden/, and a
 // snapshot must hold the picture its trace line names. Anything that changes
 // a single pixel of a single frame shows here.
 //

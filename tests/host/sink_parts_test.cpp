@@ -2,10 +2,13 @@
 // the frame checksum, and the scripted keys and frame limit on a Machine.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,28 @@ TEST(ImageFile, PngAndPpmKeepEveryByte) {
     }
     EXPECT_NE(pc::writeImage(dir + "/none/a.png", {37, 11, rgb.data()}), "");
     EXPECT_NE(pc::writeImage(dir + "/none/a.ppm", {37, 11, rgb.data()}), "");
+    // Written whole beside the file and renamed: nothing else is left.
+    EXPECT_EQ(showtest::readFile(dir + "/a.ppm").size(), 37u * 11 * 3 + 13);
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2u);
+    showtest::removeTree(dir);
+}
+
+// Through a link (dangling or not), the picture lands in the link's target
+// and the link stays a link.
+TEST(ImageFile, WritesThroughALinkToItsTarget) {
+    const std::string dir = showtest::makeTempDir();
+    const std::vector<uint8_t> rgb = testPicture(5, 3);
+    ASSERT_EQ(mkdir((dir + "/sub").c_str(), 0755), 0);
+    ASSERT_EQ(symlink("sub/t.png", (dir + "/l.png").c_str()), 0);
+    for (int round = 0; round < 2; ++round) {  // made, then replaced
+        ASSERT_EQ(pc::writeImage(dir + "/l.png", {5, 3, rgb.data()}), "");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir + "/l.png"));
+        EXPECT_EQ(showtest::readPicture(dir + "/sub/t.png").rgb, rgb);
+    }
     showtest::removeTree(dir);
 }
 

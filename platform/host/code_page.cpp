@@ -1,4 +1,4 @@
-#include "platform/code_page.h"
+#include "platform/host/code_page.h"
 
 #include <array>
 #include <cstdint>

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "child_process.h"
@@ -32,7 +35,6 @@ class HostCli : public testing::Test {
         return runChild(args, env);
     }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    bool dirIsEmpty() const { return std::filesystem::is_empty(dir_); }
 
     std::string dir_;
 };
@@ -68,6 +70,9 @@ struct Refused {
     std::vector<std::string> args;  // "@" stands for the test's directory
     std::string message;
     EnvChanges env;
+    // Made in the test's directory first: NAME -> TARGET a symbolic link,
+    // NAME/ with no target a folder ("@" in a target as above).
+    std::vector<std::pair<std::string, std::string>> made = {};
 };
 
 void PrintTo(const Refused& r, std::ostream* os) {
@@ -78,7 +83,39 @@ void PrintTo(const Refused& r, std::ostream* os) {
 
 class HostCliRefuses : public HostCli, public testing::WithParamInterface<Refused> {};
 
+// Every file, link and folder under `dir`, as paths from it, in order;
+// links are not followed.
+void collectEntries(const std::filesystem::path& dir, const std::string& prefix,
+                    std::vector<std::string>& names) {
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        const std::string name = prefix + e.path().filename().string();
+        names.push_back(name);
+        if (!e.is_symlink() && e.is_directory()) {
+            collectEntries(e.path(), name + "/", names);
+        }
+    }
+}
+
+std::vector<std::string> entriesUnder(const std::string& dir) {
+    std::vector<std::string> names;
+    collectEntries(dir, "", names);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST_P(HostCliRefuses, WithOneLineAndExitTwoAndNoFile) {
+    for (const auto& [name, target] : GetParam().made) {
+        if (name.back() == '/') {
+            ASSERT_TRUE(std::filesystem::create_directory(path(name)));
+            continue;
+        }
+        std::string to = target;
+        if (const size_t at = to.find('@'); at != std::string::npos) {
+            to.replace(at, 1, dir_);
+        }
+        ASSERT_EQ(symlink(to.c_str(), path(name).c_str()), 0) << name;
+    }
+    const std::vector<std::string> before = entriesUnder(dir_);
     std::vector<std::string> args;
     for (std::string a : GetParam().args) {
         if (const size_t at = a.find('@'); at != std::string::npos) {
@@ -91,7 +128,7 @@ TEST_P(HostCliRefuses, WithOneLineAndExitTwoAndNoFile) {
     EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
     EXPECT_EQ(r.err.rfind("show: ", 0), 0u) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-    EXPECT_TRUE(dirIsEmpty());
+    EXPECT_EQ(entriesUnder(dir_), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,9 +155,64 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--trace", "@/t", "--record", "@/o.xyz", "bars"}, "video container", {}},
         Refused{{"--trace", "@/t", "--record", "@/o", "bars"}, "video container", {}},
         Refused{{"--trace", "@/t", "--record", "@/o.png", "bars"}, "video container", {}},
+        // Containers that cannot keep 70.086 frames a second at even
+        // intervals (1 ms timebases, Ogg's Theora).
+        Refused{{"--trace", "@/t", "--record", "@/o.mkv", "bars"}, "video container", {}},
+        Refused{{"--trace", "@/t", "--record", "@/o.webm", "bars"}, "video container", {}},
+        Refused{{"--trace", "@/t", "--record", "@/o.flv", "bars"}, "video container", {}},
+        Refused{{"--trace", "@/t", "--record", "@/o.ogv", "bars"}, "video container", {}},
         // Two outputs on one file.
-        Refused{{"--record", "@/o.mkv", "--trace", "@/o.mkv"}, "both write", {}},
+        Refused{{"--record", "@/o.mp4", "--trace", "@/o.mp4"}, "both write", {}},
         Refused{{"--headless", "--trace", "@/a.ppm", "--snapshot", "5:@/a.ppm"}, "both write", {}},
+        // ... behind symbolic links, whose targets need not exist yet.
+        Refused{{"--record", "@/x.mp4", "--trace", "@/link.txt", "--max-frames", "50", "bars"},
+                "both write",
+                {},
+                {{"link.txt", "x.mp4"}}},
+        Refused{{"--headless", "--snapshot", "5:@/a.png", "--snapshot", "9:@/b.png", "bars"},
+                "both write",
+                {},
+                {{"a.png", "t.png"}, {"b.png", "@/t.png"}}},
+        Refused{{"--headless", "--trace", "@/sub/t.ppm", "--snapshot", "3:@/l.ppm", "bars"},
+                "both write",
+                {},
+                {{"sub/", ""}, {"l.ppm", "sub/t.ppm"}}},
+        // A relative target is from the link's folder; links lead to links.
+        Refused{{"--headless", "--trace", "@/t.ppm", "--snapshot", "3:@/sub/l.ppm", "bars"},
+                "both write",
+                {},
+                {{"sub/", ""}, {"sub/l.ppm", "../m.ppm"}, {"m.ppm", "sub/../t.ppm"}}},
+        Refused{{"--headless", "--trace", "@/dir/t", "--snapshot", "3:@/sub/t.ppm", "bars"},
+                "both write",
+                {},
+                {{"sub/", ""}, {"dir", "sub"}, {"sub/t", "t.ppm"}}},
+        Refused{{"--headless", "--trace", "@/loop", "bars"},
+                "Too many levels of symbolic links",
+                {},
+                {{"loop", "loop"}}},
+        Refused{{"--headless", "--trace", "@/a", "bars"},
+                "Too many levels of symbolic links",
+                {},
+                {{"a", "b"}, {"b", "a"}}},
+        // Outputs whose file cannot be made, with the system's reason.
+        Refused{{"--headless", "--trace", "/proc/t.txt", "bars"}, "No such file or directory", {}},
+        Refused{{"--headless", "--snapshot", "5:/proc/a.png", "bars"}, "No such file", {}},
+        Refused{{"--record", "/proc/a.mp4", "bars"}, "'/proc/a.mp4': No such file", {}},
+        Refused{{"--headless", "--trace", "@/" + std::string(300, 'n'), "bars"},
+                "File name too long",
+                {}},
+        Refused{
+            {"--record", "@/" + std::string(260, 'n') + ".mp4", "bars"}, "File name too long", {}},
+        // A program that ends only on a key, where none comes: it would run
+        // until the disk is full.
+        Refused{{"--headless", "--trace", "@/t", "keywait"}, "give --key N or --max-frames N", {}},
+        Refused{{"--record", "@/o.mp4", "keywait"}, "keywait ends only on a key", {}},
+        Refused{{"--headless", "--trace", "@/t", "--sequence", "bars,keywait,text"},
+                "keywait ends only on a key",
+                {}},
+        Refused{{"--trace", "@/t", "keywait"},
+                "keywait ends only on a key",
+                {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}},
         Refused{{"--headless", "--trace", "@/t", "--snapshot", "5:@/s.png", "--snapshot",
                  "9:@/./s.png"},
                 "both write",
@@ -304,13 +396,49 @@ TEST_F(HostCli, UnwritableStandardOutputFailsTheRun) {
     EXPECT_EQ(showtest::readFile(path("t")).find("text program"), std::string::npos);
 }
 
-// SIGINT and SIGTERM end a run by that signal (the shell's 130 and 143),
-// after the trace is written out to a whole line.
+// A write that fails (here: past a 512-byte file size limit, as on a full disk)
+// fails the run with the system's reason; a snapshot leaves no part of a
+// picture behind.
+TEST_F(HostCli, FailedWritesNameTheirReasonAndLeaveNoPartOfAPicture) {
+    struct Case {
+        std::string option;
+        std::string file;
+        std::string message;  // before the file's path
+    };
+    const std::vector<Case> cases = {
+        {"--snapshot", "a.ppm", "cannot write '"},
+        {"--snapshot", "a.png", "cannot write '"},
+        {"--trace", "t", "cannot write the trace '"},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = showtest::makeTempDir();
+        const std::string file = dir + "/" + c.file;
+        std::vector<std::string> args = {
+            "/bin/sh", "-c",           "trap '' XFSZ; ulimit -f 1; exec \"$@\"",
+            "sh",      TEST_HOST_PATH, "--headless"};
+        if (c.option == "--trace") {
+            args.insert(args.end(), {"--trace", file, "bars"});
+        } else {
+            args.insert(args.end(), {"--snapshot", "5:" + file, "bars"});
+        }
+        const ChildResult r = runChild(args);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_EQ(r.err, "show: " + c.message + file + "': File too large\n");
+        if (c.option == "--snapshot") {
+            EXPECT_TRUE(std::filesystem::is_empty(dir)) << c.file;
+        }
+        showtest::removeTree(dir);
+    }
+}
+
+// SIGINT, SIGTERM and SIGHUP end a run by that signal (the shell's 130, 143
+// and 129), after the trace is written out to a whole line.
 TEST_F(HostCli, StopSignalsEndTheRunByTheSignalWithAWholeTrace) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         std::filesystem::remove(path("t"));
-        const pid_t pid = showtest::spawnChild(
-            {TEST_HOST_PATH, "--headless", "--trace", path("t"), "keywait"}, {}, "", path("err"));
+        const pid_t pid = showtest::spawnChild({TEST_HOST_PATH, "--headless", "--trace", path("t"),
+                                                "--max-frames", "1000000", "keywait"},
+                                               {}, "", path("err"));
         // keywait runs until a key comes: wait until it is well under way.
         while (showtest::readFile(path("t")).size() < 100000) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -328,8 +456,8 @@ TEST_F(HostCli, StopSignalsEndTheRunByTheSignalWithAWholeTrace) {
             ASSERT_EQ(lines[i].rest.size(), 8u);
         }
         const std::string err = showtest::readFile(path("err"));
-        EXPECT_EQ(err, "show: stopped by " + std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") +
-                           " at frame " + std::to_string(lines.size()) + "\n");
+        EXPECT_EQ(err, "show: stopped by SIG" + std::string(sigabbrev_np(signal)) + " at frame " +
+                           std::to_string(lines.size()) + "\n");
     }
 }
 
@@ -340,6 +468,53 @@ TEST(ShowLauncher, KnowsOnlyBuiltProgramsAndHelps) {
     r = runChild({SHOW_PATH, "--headless", "no-such-program"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("unknown program 'no-such-program'"), std::string::npos) << r.err;
+}
+
+// The program table says which programs end only on a key: mandel, by its
+// registration, in the launcher and in its own executable, with or without
+// its start code, alone or in a sequence.
+TEST(ShowLauncher, RefusesAProgramThatEndsOnlyOnAKeyWhereNoneComes) {
+    const std::string dir = showtest::makeTempDir();
+    const std::string trace = dir + "/t";
+    const std::vector<std::vector<std::string>> cases = {
+        {SHOW_PATH, "--headless", "--trace", trace, "mandel", "L"},
+        {SHOW_PATH, "--headless", "--trace", trace, "mandel"},
+        {SHOW_PATH, "--record", dir + "/m.mp4", "--sequence", "tunnel,mandel"},
+        {MANDEL_PATH, "--headless", "--trace", trace, "L"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const ChildResult r = runChild(args);
+        EXPECT_EQ(r.exitCode, 2) << args.back() << ": " << r.err;
+        EXPECT_NE(r.err.find("mandel ends only on a key"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--key"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--max-frames"), std::string::npos) << r.err;
+        EXPECT_TRUE(std::filesystem::is_empty(dir)) << args.back();
+    }
+    // The show's own programs end by themselves; a frame limit ends mandel.
+    EXPECT_EQ(runChild({SHOW_PATH, "--headless", "--trace", trace, "--max-frames", "3", "tunnel"})
+                  .exitCode,
+              0);
+    EXPECT_EQ(runChild({SHOW_PATH, "--headless", "--trace", trace, "--max-frames", "3", "mandel"})
+                  .exitCode,
+              0);
+    showtest::removeTree(dir);
+}
+
+// vgatest knows its layouts: another word (in any other case too) prints
+// their names through DOS and ends the program with exit code 1 at once.
+TEST(ShowLauncher, VgaTestRefusesAnUnknownLayout) {
+    const std::string dir = showtest::makeTempDir();
+    const std::string trace = dir + "/t";
+    for (const char* layout : {"chaned", "CHAINED"}) {
+        const ChildResult r =
+            runChild({SHOW_PATH, "--headless", "--trace", trace, "vgatest", layout});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, "vgatest: unknown layout '" + std::string(layout) +
+                             "'; layouts: chained unchained lines400 planar40 planar80 text\r\n");
+        const std::string lines = showtest::readFile(trace);
+        EXPECT_NE(lines.find("# end vgatest exit=1 retraces=0\n"), std::string::npos) << lines;
+    }
+    showtest::removeTree(dir);
 }
 
 }  // namespace

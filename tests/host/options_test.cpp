@@ -46,11 +46,11 @@ TEST(HostOptions, ProgramExecutableTailStartsAtFirstWordOrAfterDashes) {
 }
 
 TEST(HostOptions, ValuesOfEveryOption) {
-    const auto p = parse({"--record", "a.mkv", "--trace=t.txt", "--snapshot", "12:s.png",
+    const auto p = parse({"--record", "a.mov", "--trace=t.txt", "--snapshot", "12:s.png",
                           "--snapshot", "3:dir/x:y.PPM", "--sequence", "picshow,vectors"});
     ASSERT_EQ(p.error, "");
     const HostOptions& o = p.options;
-    EXPECT_EQ(o.recordPath, "a.mkv");
+    EXPECT_EQ(o.recordPath, "a.mov");
     EXPECT_EQ(o.tracePath, "t.txt");
     ASSERT_EQ(o.snapshots.size(), 2u);
     EXPECT_EQ(o.snapshots[0].frame, 12u);
@@ -116,7 +116,7 @@ TEST(HostOptions, CommandTailUpToDosLimit) {
 }
 
 TEST(HostOptions, RecordingsInTheKnownContainersAnyCase) {
-    for (const char* name : {"a.mp4", "b.MKV", "dir.x/c.webm", "d.ogv"}) {
+    for (const char* name : {"a.mp4", "b.MOV", "dir.x/c.ts", "d.Nut"}) {
         EXPECT_EQ(parse({"--record", name}).error, "") << name;
     }
 }

@@ -234,7 +234,7 @@ TEST(Window, LostFromOutsideEndsTheRunWithOneLineAndExitCode1) {
     }
 }
 
-// A window run ends by SIGINT or SIGTERM as the other runs do (not as a
+// A window run ends by SIGINT, SIGTERM or SIGHUP as the other runs do (not as a
 // closed window), with its trace written out to a whole line.
 TEST(Window, StopSignalEndsTheRunByThatSignal) {
     if (!exists("/usr/bin/Xvfb")) {
@@ -243,7 +243,7 @@ TEST(Window, StopSignalEndsTheRunByThatSignal) {
     const std::string dir = showtest::makeTempDir();
     PrivateXvfb xvfb;
     ASSERT_TRUE(xvfb.start(dir)) << showtest::readFile(dir + "/xvfb.err");
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         const std::string trace = dir + "/trace";
         const pid_t host = showtest::spawnChild({TEST_HOST_PATH, "--trace", trace, "keywait"},
                                                 {{"DISPLAY", xvfb.display()},
@@ -267,8 +267,54 @@ TEST(Window, StopSignalEndsTheRunByThatSignal) {
         EXPECT_EQ(lines.back(), '\n');
         const size_t frames = countLines(trace);
         EXPECT_EQ(showtest::readFile(dir + "/err"),
-                  std::string("show: stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
-                      " at frame " + std::to_string(frames) + "\n");
+                  "show: stopped by SIG" + std::string(sigabbrev_np(signal)) + " at frame " +
+                      std::to_string(frames) + "\n");
+    }
+    showtest::removeTree(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// A display that names no server (or a compositor that is not there) is no
+// window: SDL's offscreen fall-back must not pass for one. The run says so
+// and records to show.mp4 instead, as without any display; it ends.
+TEST(Window, ADisplayWithoutAServerRecordsInstead) {
+    if (access("/usr/bin/ffmpeg", X_OK) != 0) {
+        GTEST_SKIP() << "ffmpeg is not installed";
+    }
+    // Above the numbers the private servers take; none may be there.
+    std::string unused;
+    for (int n = 200; n < 260 && unused.empty(); ++n) {
+        if (!exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+            !exists("/tmp/.X" + std::to_string(n) + "-lock")) {
+            unused = std::to_string(n);
+            unused.insert(0, 1, ':');  // as above: GCC 12 warns wrongly of ":" + ...
+        }
+    }
+    ASSERT_FALSE(unused.empty());
+    const std::string dir = showtest::makeTempDir();
+    const std::vector<showtest::EnvChanges> cases = {
+        {{"DISPLAY", unused}, {"WAYLAND_DISPLAY", std::nullopt}},
+        {{"DISPLAY", "garbage"}, {"WAYLAND_DISPLAY", std::nullopt}},
+        {{"DISPLAY", std::nullopt},
+         {"WAYLAND_DISPLAY", "show-test-no-compositor"},
+         {"XDG_RUNTIME_DIR", dir}},
+    };
+    for (showtest::EnvChanges env : cases) {
+        env["SDL_VIDEODRIVER"] = std::nullopt;
+        env["ASAN_OPTIONS"] = "detect_leaks=0";  // SDL's D-Bus keeps memory to its exit
+        const showtest::ChildResult r =
+            showtest::runChild({"/bin/sh", "-c", "cd \"$0\" && exec \"$@\"", dir, TEST_HOST_PATH,
+                                "--max-frames", "5", "bars"},
+                               env);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.err.find("show: no usable video"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("; recording to show.mp4\n"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("show: recorded to 'show.mp4'\n"), std::string::npos) << r.err;
+        EXPECT_TRUE(exists(dir + "/show.mp4")) << r.err;
+        std::remove((dir + "/show.mp4").c_str());
     }
     showtest::removeTree(dir);
 }
