@@ -100,6 +100,11 @@ std::vector<Point> parsePoints(const std::string& text) {
 }
 
 void checkPoints(const std::vector<Point>& points, const PointRules& rules) {
+    // Rules that would skip a check or overflow the cell count are no rules.
+    if (rules.low > rules.high || rules.faceGap < 0 || rules.cells < 0 || rules.cells > 64 ||
+        (rules.cells > 0 && !(rules.spread >= 1.0))) {
+        broken("rules", "the rules themselves do not hold together");
+    }
     if (static_cast<int>(points.size()) != rules.count) {
         broken("count",
                std::to_string(points.size()) + " points, not " + std::to_string(rules.count));

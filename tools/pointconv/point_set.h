@@ -33,7 +33,8 @@ struct PointRules {
 // "x y z" a line; blank lines and lines starting with '#' are skipped.
 std::vector<Point> parsePoints(const std::string& text);
 
-// Throws PointError naming the first rule broken (also: points must be distinct).
+// Throws PointError naming the first rule broken (also: points must be
+// distinct; "rules" when the rules themselves are unusable).
 void checkPoints(const std::vector<Point>& points, const PointRules& rules);
 
 std::string headerText(const std::string& cppNamespace, const std::string& symbol, size_t count);
