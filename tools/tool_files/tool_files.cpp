@@ -393,36 +393,38 @@ mode_t newFileMode() {
 void writeOutputs(const std::vector<Output>& outputs) {
     std::vector<Temporary> temporaries(outputs.size());
     for (size_t i = 0; i < outputs.size(); ++i) {
+        const std::string& shown = outputs[i].path;
         // Where the kernel would write: a symlinked output is written through.
-        const std::string target = resolvePath(outputs[i].path);
+        const std::string target = resolvePath(shown);
         struct stat st {};
         if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            throw ToolError("cannot write " + outputs[i].path + ": not a regular file");
+            throw ToolError("cannot write " + shown + ": not a regular file");
         }
         const std::string folder = target.substr(0, target.find_last_of('/') + 1);
         std::string name = folder + "." + fileName(target) + ".XXXXXX";
         const int fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0) {
-            throw ToolError(systemError("cannot write", target));
+            throw ToolError(systemError("cannot write", shown));
         }
         temporaries[i].path = name;
         temporaries[i].target = target;
         try {
             if (::fchmod(fd, newFileMode()) != 0) {
-                throw ToolError(systemError("cannot write", target));
+                throw ToolError(systemError("cannot write", shown));
             }
-            writeAll(fd, outputs[i].content, target);
+            writeAll(fd, outputs[i].content, shown);
         } catch (...) {
             ::close(fd);
             throw;
         }
         if (::close(fd) != 0) {
-            throw ToolError(systemError("cannot write", target));
+            throw ToolError(systemError("cannot write", shown));
         }
     }
-    for (Temporary& t : temporaries) {
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        Temporary& t = temporaries[i];
         if (::rename(t.path.c_str(), t.target.c_str()) != 0) {
-            throw ToolError(systemError("cannot write", t.target));
+            throw ToolError(systemError("cannot write", outputs[i].path));
         }
         t.renamed = true;
     }
