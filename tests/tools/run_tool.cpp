@@ -58,7 +58,13 @@ ToolResult runTool(const std::string& program, const std::vector<std::string>& a
 }
 
 std::string freshFolder(const std::string& name) {
-    const std::string folder = ::testing::TempDir() + "tooltest_" + name;
+    // ctest runs every test in a process of its own, side by side: each test
+    // gets folders of its own.
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string owner =
+        test == nullptr ? "" : std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(owner.begin(), owner.end(), '/', '_');
+    const std::string folder = ::testing::TempDir() + "tooltest_" + owner + "_" + name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
