@@ -1,5 +1,6 @@
 # make show   set up, build and play the show in a window (or record it)
-# make check  set up, build, and run every test, also under ASan + UBSan
+# make check  set up, build, check the sources' format, and run every test,
+#             also under ASan + UBSan
 # make bench  set up, build and measure speed and CPU use
 # make fuzz   set up, build the libFuzzer targets with clang and run each
 #             for FUZZ_SECONDS (60) seconds
@@ -8,7 +9,8 @@
 # directly as root, through sudo otherwise.
 
 PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev \
-            zlib1g-dev libdeflate-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth
+            zlib1g-dev libdeflate-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth \
+            clang-format
 # What -fsanitize=fuzzer needs on Debian 12: clang and its runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-dev
 BUILD := build
@@ -18,16 +20,21 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: show check bench fuzz setup setup-fuzz build build-asan build-tsan
+.PHONY: show check format-check bench fuzz setup setup-fuzz build build-asan build-tsan
 
 show: build
 	./$(BUILD)/show/show
 
 check: build build-asan build-tsan
+	tools/check_format.sh
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	TSAN_OPTIONS=suppressions=$(CURDIR)/tests/tsan.supp \
 	  ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -L host
+
+# Every tracked C/C++ source as clang-format writes it.
+format-check: setup
+	tools/check_format.sh
 
 bench: build
 	bench/host_bench.sh $(BUILD)
@@ -67,7 +74,7 @@ build-asan: setup
 # a verdict on fixed inputs (what they once found is a regular test).
 fuzz: setup-fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHOW_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target host_options_fuzz png_input_fuzz
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target host_options_fuzz png_input_fuzz text_input_fuzz
 	tests/fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # ThreadSanitizer for the host, whose sinks run on a thread of their own.

@@ -8,7 +8,7 @@ build=$(cd "$1" && pwd)
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
 status=0
-for name in host_options png_input; do
+for name in host_options png_input text_input; do
     corpus="$build/fuzz-corpus/$name"
     artifacts="$build/fuzz-artifacts"
     log="$build/fuzz-$name.log"

@@ -8,8 +8,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "asset_error.h"
+#include "tool_files.h"
 
 namespace assetconv {
 
@@ -78,7 +80,14 @@ bool decode(std::FILE* file, PngFile* out, std::vector<png_bytep>* rows, ErrorSi
     return true;
 }
 
-bool encode(std::FILE* file, const IndexedImage* image, std::vector<png_color>* entries,
+void appendBytes(png_structp png, png_bytep data, png_size_t size) {
+    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+    out->append(reinterpret_cast<const char*>(data), size);
+}
+
+void flushNothing(png_structp) {}
+
+bool encode(std::string* file, const IndexedImage* image, std::vector<png_color>* entries,
             std::vector<png_bytep>* rows, ErrorSink* sink) {
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, sink, onPngError, onPngWarning);
@@ -90,7 +99,7 @@ bool encode(std::FILE* file, const IndexedImage* image, std::vector<png_color>* 
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, file, appendBytes, flushNothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image->width),
                  static_cast<png_uint_32>(image->height), 8, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -128,15 +137,11 @@ PngFile readPng(const std::string& path) {
     return readPng(file.get());
 }
 
-void writeIndexedPng(const std::string& path, const IndexedImage& image) {
+std::string encodeIndexedPng(const IndexedImage& image) {
     if (image.palette.empty() || image.palette.size() > 256 ||
         image.pixels.size() !=
             static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
         throw AssetError("writable PNG", "image and palette sizes do not fit");
-    }
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        throw AssetError("writable PNG", "cannot create the file");
     }
     std::vector<png_bytep> rows(static_cast<size_t>(image.height));
     for (size_t y = 0; y < rows.size(); ++y) {
@@ -147,10 +152,16 @@ void writeIndexedPng(const std::string& path, const IndexedImage& image) {
     for (const RgbEntry& e : image.palette) {
         entries.push_back({e.r, e.g, e.b});
     }
+    std::string file;
     ErrorSink sink;
-    if (!encode(file.get(), &image, &entries, &rows, &sink)) {
+    if (!encode(&file, &image, &entries, &rows, &sink)) {
         throw AssetError("writable PNG", std::string("libpng: ") + sink.message);
     }
+    return file;
+}
+
+void writeIndexedPng(const std::string& path, const IndexedImage& image) {
+    toolfiles::writeFile(path, encodeIndexedPng(image));
 }
 
 }  // namespace assetconv

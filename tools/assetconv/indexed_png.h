@@ -37,7 +37,10 @@ PngFile readPng(const std::string& path);
 // The same from an open file, read from its start.
 PngFile readPng(std::FILE* file);
 
-// Writes an 8-bit indexed PNG; throws AssetError("writable PNG", ...) on failure.
+// The bytes of an 8-bit indexed PNG; throws AssetError("writable PNG", ...)
+// when the image and its palette do not make one.
+std::string encodeIndexedPng(const IndexedImage& image);
+// Writes one whole or not at all (see toolfiles::writeOutputs).
 void writeIndexedPng(const std::string& path, const IndexedImage& image);
 
 }  // namespace assetconv

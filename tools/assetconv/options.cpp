@@ -1,107 +1,98 @@
 #include "options.h"
 
-#include <stdexcept>
+#include "tool_files.h"
 
 namespace assetconv {
 
 namespace {
 
-int parseNumber(const std::string& text, const std::string& option) {
-    size_t used = 0;
-    int value = 0;
-    try {
-        value = std::stoi(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != text.size() || value < 0) {
-        throw std::invalid_argument(option + " wants a number, not '" + text + "'");
-    }
-    return value;
-}
+using toolfiles::CommandLine;
+using toolfiles::UsageError;
 
-class ArgReader {
-  public:
-    explicit ArgReader(const std::vector<std::string>& args) : args_(args) {}
-    bool done() const { return next_ >= args_.size(); }
-    const std::string& take() { return args_[next_++]; }
-    const std::string& value(const std::string& option) {
-        if (done()) {
-            throw std::invalid_argument(option + " needs a value");
-        }
-        return take();
-    }
-
-  private:
-    const std::vector<std::string>& args_;
-    size_t next_ = 0;
-};
+// The reader refuses pictures larger than this on a side, too.
+constexpr long long kLargestSide = 2048;
 
 void parseSize(const std::string& text, Rules& rules) {
     const size_t x = text.find('x');
     if (x == std::string::npos) {
-        throw std::invalid_argument("--size wants WIDTHxHEIGHT, not '" + text + "'");
+        throw UsageError("--size wants WIDTHxHEIGHT, not '" + text + "'");
     }
-    rules.width = parseNumber(text.substr(0, x), "--size");
-    rules.height = parseNumber(text.substr(x + 1), "--size");
+    rules.width = static_cast<int>(
+        toolfiles::parseInteger(text.substr(0, x), "--size's width", 1, kLargestSide));
+    rules.height = static_cast<int>(
+        toolfiles::parseInteger(text.substr(x + 1), "--size's height", 1, kLargestSide));
 }
 
-void parseOne(const std::string& option, ArgReader& reader, Options& o) {
-    if (option == "--header") {
-        o.headerPath = reader.value(option);
-    } else if (option == "--source") {
-        o.sourcePath = reader.value(option);
-    } else if (option == "--namespace") {
-        o.cppNamespace = reader.value(option);
-    } else if (option == "--size") {
-        parseSize(reader.value(option), o.rules);
-    } else if (option == "--forbid") {
-        o.rules.forbiddenColours.push_back(parseNumber(reader.value(option), option));
-    } else if (option == "--allow") {
-        o.rules.allowedColours.push_back(parseNumber(reader.value(option), option));
-    } else if (option == "--max-component") {
-        o.rules.maxComponent = parseNumber(reader.value(option), option);
-    } else if (option == "--same-palette-as") {
-        o.rules.samePaletteAs = reader.value(option);
-    } else if (option == "--pixels") {
-        o.pixelSymbol = reader.value(option);
-        const std::string& name = reader.value(option);
-        const std::optional<Layout> layout = parseLayout(name);
-        if (!layout) {
-            throw std::invalid_argument("unknown layout '" + name + "'");
-        }
-        o.layout = *layout;
-    } else if (option == "--palette") {
-        o.paletteSymbol = reader.value(option);
-    } else if (option == "--palette-entries") {
-        o.paletteEntries = parseNumber(reader.value(option), option);
-        o.rules.paletteEntries = o.paletteEntries;
-    } else if (!option.empty() && option[0] == '-') {
-        throw std::invalid_argument("unknown option " + option);
-    } else if (o.input.empty()) {
-        o.input = option;
-    } else {
-        throw std::invalid_argument("more than one input file");
+std::vector<int> colours(const CommandLine& c, const std::string& option) {
+    std::vector<int> list;
+    for (const std::vector<std::string>& given : c.all(option)) {
+        list.push_back(static_cast<int>(toolfiles::parseInteger(given[0], option, 0, 255)));
     }
+    return list;
 }
 
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
+    const CommandLine c(args, {
+                                  {"--header", 1, false, true},
+                                  {"--source", 1, false, true},
+                                  {"--namespace", 1, false, true},
+                                  {"--size", 1},
+                                  {"--forbid", 1, true},
+                                  {"--allow", 1, true},
+                                  {"--max-component", 1},
+                                  {"--same-palette-as", 1},
+                                  {"--pixels", 2},
+                                  {"--palette", 1},
+                                  {"--palette-entries", 1},
+                              });
     Options o;
-    ArgReader reader(args);
-    while (!reader.done()) {
-        parseOne(reader.take(), reader, o);
+    o.input = c.input();
+    o.headerPath = c.value("--header");
+    o.sourcePath = c.value("--source");
+    o.cppNamespace = c.value("--namespace");
+    toolfiles::checkNamespace(o.cppNamespace, "--namespace");
+    toolfiles::checkIncludePath(toolfiles::fileName(o.headerPath), "--header");
+    if (c.has("--size")) {
+        parseSize(c.value("--size"), o.rules);
     }
-    if (o.input.empty() || o.headerPath.empty() || o.sourcePath.empty() || o.cppNamespace.empty()) {
-        throw std::invalid_argument("an input, --header, --source and --namespace are needed");
+    o.rules.forbiddenColours = colours(c, "--forbid");
+    o.rules.allowedColours = colours(c, "--allow");
+    if (c.has("--max-component")) {
+        o.rules.maxComponent = static_cast<int>(c.integer("--max-component", 0, 63));
+    }
+    if (c.has("--same-palette-as")) {
+        o.rules.samePaletteAs = c.value("--same-palette-as");
+    }
+    if (c.has("--pixels")) {
+        o.pixelSymbol = c.value("--pixels", 0);
+        toolfiles::checkIdentifier(*o.pixelSymbol, "--pixels");
+        const std::optional<Layout> layout = parseLayout(c.value("--pixels", 1));
+        if (!layout) {
+            throw UsageError("unknown layout '" + c.value("--pixels", 1) + "'");
+        }
+        o.layout = *layout;
+    }
+    if (c.has("--palette")) {
+        o.paletteSymbol = c.value("--palette");
+        toolfiles::checkIdentifier(*o.paletteSymbol, "--palette");
+    }
+    if (c.has("--palette-entries")) {
+        o.paletteEntries = static_cast<int>(c.integer("--palette-entries", 1, 256));
+        o.rules.paletteEntries = o.paletteEntries;
     }
     if (!o.pixelSymbol && !o.paletteSymbol) {
-        throw std::invalid_argument("nothing to write: give --pixels or --palette");
+        throw UsageError("nothing to write: give --pixels or --palette");
     }
-    if (o.paletteEntries < 1 || o.paletteEntries > 256) {
-        throw std::invalid_argument("--palette-entries must be 1 to 256");
+    if (o.pixelSymbol && o.paletteSymbol && *o.pixelSymbol == *o.paletteSymbol) {
+        throw UsageError("--pixels and --palette name the same symbol");
     }
+    std::vector<std::string> inputs{o.input};
+    if (o.rules.samePaletteAs) {
+        inputs.push_back(*o.rules.samePaletteAs);
+    }
+    toolfiles::refuseOverlaps(inputs, {o.headerPath, o.sourcePath});
     return o;
 }
 

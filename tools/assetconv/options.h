@@ -30,7 +30,8 @@ struct Options {
     int paletteEntries = 256;
 };
 
-// Throws std::invalid_argument with a usage message on a bad command line.
+// Throws toolfiles::UsageError naming the option on a bad command line, also
+// when an output is an input or the other output.
 Options parseOptions(const std::vector<std::string>& args);
 
 }  // namespace assetconv

@@ -1,11 +1,10 @@
 // backdropgen FILE.png: draws the hidden part's backdrop and writes it with
 // the part's palette. The same output on every run: no clock, no outside seed.
-#include <cstdio>
 
-#include "asset_error.h"
 #include "backdrop_scene.h"
 #include "indexed_png.h"
 #include "mandel/mandel_palette.h"
+#include "tool_files.h"
 
 namespace {
 
@@ -15,12 +14,9 @@ uint8_t widen(uint8_t six) {
     return static_cast<uint8_t>(six << 2 | six >> 4);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: backdropgen FILE.png\n");
-        return 2;
+void generate(toolfiles::ToolRun& run) {
+    if (run.args.size() != 1) {
+        throw toolfiles::UsageError("usage: backdropgen FILE.png");
     }
     const backdropgen::Picture picture = backdropgen::drawBackdrop();
     assetconv::IndexedImage image;
@@ -32,11 +28,11 @@ int main(int argc, char** argv) {
         image.palette.push_back(
             {widen(p[entry * 3]), widen(p[entry * 3 + 1]), widen(p[entry * 3 + 2])});
     }
-    try {
-        assetconv::writeIndexedPng(argv[1], image);
-    } catch (const assetconv::AssetError& e) {
-        std::fprintf(stderr, "backdropgen: %s: %s\n", e.rule().c_str(), e.what());
-        return 1;
-    }
-    return 0;
+    assetconv::writeIndexedPng(run.args[0], image);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return toolfiles::runTool("backdropgen", argc, argv, generate);
 }

@@ -8,10 +8,12 @@
 // file every run.
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <set>
+#include <sstream>
+#include <string>
 #include <tuple>
+
+#include "tool_files.h"
 
 namespace {
 
@@ -34,14 +36,11 @@ int toCube(double unit) {
     return static_cast<int>(std::lround(-kHalfSide + 2.0 * kHalfSide * unit));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dotgen OUTPUT.txt\n");
-        return 2;
+void generate(toolfiles::ToolRun& run) {
+    if (run.args.size() != 1) {
+        throw toolfiles::UsageError("usage: dotgen OUTPUT.txt");
     }
-    std::ofstream out(argv[1]);
+    std::ostringstream out;
     out << "# The vector part's dot cloud: " << kPoints << " points x y z in -" << kHalfSide << ".."
         << kHalfSide << ".\n";
     out << "# Written by tools/dotgen (Halton sequence, bases 2, 3, 5); do not edit by hand.\n";
@@ -52,15 +51,15 @@ int main(int argc, char** argv) {
         const int y = toCube(radicalInverse(i, kBases[1]));
         const int z = toCube(radicalInverse(i, kBases[2]));
         if (!seen.insert({x, y, z}).second) {
-            std::fprintf(stderr, "dotgen: point %d repeats an earlier one\n", i);
-            return 1;
+            throw toolfiles::ToolError("point " + std::to_string(i) + " repeats an earlier one");
         }
         out << x << ' ' << y << ' ' << z << '\n';
     }
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "dotgen: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    toolfiles::writeFile(run.args[0], out.str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return toolfiles::runTool("dotgen", argc, argv, generate);
 }

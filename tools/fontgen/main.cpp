@@ -4,14 +4,12 @@
 // OUTDIR/font_picture.png: 0 for paper, 1 for ink. Only the cells of the
 // digits, the capitals and the marks below get ink. The same output on every
 // run for the same font and FreeType.
-#include <cstdio>
-#include <exception>
 #include <string>
 #include <string_view>
 
-#include "asset_error.h"
 #include "glyph_raster.h"
 #include "indexed_png.h"
+#include "tool_files.h"
 
 namespace {
 
@@ -50,35 +48,29 @@ void placeGlyph(assetconv::IndexedImage& picture, int code, const fontgen::Glyph
     }
 }
 
+void generate(toolfiles::ToolRun& run) {
+    if (run.args.size() != 2) {
+        throw toolfiles::UsageError("usage: fontgen FONT.ttf OUTDIR");
+    }
+    const fontgen::OutlineFont font(run.args[0]);
+    const fontgen::GlyphBox box;
+    const fontgen::EmSize size = font.sizeFor(capHeight, referenceWidth, box);
+    assetconv::IndexedImage picture;
+    picture.width = pictureWidth;
+    picture.height = pictureHeight;
+    picture.pixels.assign(static_cast<size_t>(pictureWidth * pictureHeight), 0);
+    picture.palette = {{0, 0, 0}, {255, 255, 255}};
+    for (int code = 32; code < 127; ++code) {
+        const char ch = static_cast<char>(code);
+        if (hasInk(ch)) {
+            placeGlyph(picture, code, font.render(ch, box, size));
+        }
+    }
+    assetconv::writeIndexedPng(run.args[1] + "/font_picture.png", picture);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: fontgen FONT.ttf OUTDIR\n");
-        return 2;
-    }
-    try {
-        const fontgen::OutlineFont font(argv[1]);
-        const fontgen::GlyphBox box;
-        const fontgen::EmSize size = font.sizeFor(capHeight, referenceWidth, box);
-        assetconv::IndexedImage picture;
-        picture.width = pictureWidth;
-        picture.height = pictureHeight;
-        picture.pixels.assign(static_cast<size_t>(pictureWidth * pictureHeight), 0);
-        picture.palette = {{0, 0, 0}, {255, 255, 255}};
-        for (int code = 32; code < 127; ++code) {
-            const char ch = static_cast<char>(code);
-            if (hasInk(ch)) {
-                placeGlyph(picture, code, font.render(ch, box, size));
-            }
-        }
-        assetconv::writeIndexedPng(std::string(argv[2]) + "/font_picture.png", picture);
-    } catch (const assetconv::AssetError& e) {
-        std::fprintf(stderr, "fontgen: %s: %s\n", e.rule().c_str(), e.what());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "fontgen: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return toolfiles::runTool("fontgen", argc, argv, generate);
 }

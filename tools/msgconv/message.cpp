@@ -1,6 +1,5 @@
 #include "message.h"
 
-
 #include "tool_files.h"
 
 namespace msgconv {

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "tool_files.h"
 
 namespace msgconv {
 
@@ -19,15 +19,7 @@ struct MessageRules {
 };
 
 // The rule a text broke, and where.
-class MessageError : public std::runtime_error {
-  public:
-    MessageError(std::string rule, const std::string& detail)
-        : std::runtime_error(detail), rule_(std::move(rule)) {}
-    const std::string& rule() const { return rule_; }
-
-  private:
-    std::string rule_;
-};
+using MessageError = toolfiles::ToolError;
 
 // `text` is the file as read: lines ended by LF, the last one too. Only
 // printable ASCII is allowed in a line, so that what DOS prints is what the

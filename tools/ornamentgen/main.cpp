@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "asset_error.h"
 #include "indexed_png.h"
 #include "rose_window.h"
+#include "tool_files.h"
 
 namespace {
 
@@ -38,12 +38,9 @@ uint8_t widen(uint8_t six) {
     return static_cast<uint8_t>(six << 2 | six >> 4);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: ornamentgen OUTDIR\n");
-        return 2;
+void generate(toolfiles::ToolRun& run) {
+    if (run.args.size() != 1) {
+        throw toolfiles::UsageError("usage: ornamentgen OUTDIR");
     }
     assetconv::IndexedImage picture;
     picture.width = pictureWidth;
@@ -56,13 +53,13 @@ int main(int argc, char** argv) {
             field += picture.pixels.back() == fieldValue ? 1 : 0;
         }
     }
-    try {
-        assetconv::writeIndexedPng(std::string(argv[1]) + "/background_picture.png", picture);
-    } catch (const assetconv::AssetError& e) {
-        std::fprintf(stderr, "ornamentgen: %s: %s\n", e.rule().c_str(), e.what());
-        return 1;
-    }
+    assetconv::writeIndexedPng(run.args[0] + "/background_picture.png", picture);
     std::printf("field: %zu of %d pixels (%.1f %%)\n", field, pictureWidth * pictureHeight,
                 100.0 * static_cast<double>(field) / (pictureWidth * pictureHeight));
-    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return toolfiles::runTool("ornamentgen", argc, argv, generate);
 }

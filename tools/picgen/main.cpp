@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "asset_error.h"
 #include "indexed_png.h"
 #include "night_scene.h"
 #include "quantize.h"
 #include "sphere_scene.h"
+#include "tool_files.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ uint8_t widen(uint8_t six) {
     return static_cast<uint8_t>(six << 2 | six >> 4);
 }
 
-void writePicture(const std::string& path, const std::vector<uint8_t>& pixels,
-                  const picgen::SixBitPalette& palette) {
+std::string encodePicture(const std::vector<uint8_t>& pixels,
+                          const picgen::SixBitPalette& palette) {
     assetconv::IndexedImage image;
     image.width = picgen::pictureWidth;
     image.height = picgen::pictureHeight;
@@ -27,29 +27,29 @@ void writePicture(const std::string& path, const std::vector<uint8_t>& pixels,
     for (const picgen::SixBitColour& c : palette) {
         image.palette.push_back({widen(c.r), widen(c.g), widen(c.b)});
     }
-    assetconv::writeIndexedPng(path, image);
+    return assetconv::encodeIndexedPng(image);
+}
+
+// Both pictures or neither: they share one palette.
+void generate(toolfiles::ToolRun& run) {
+    if (run.args.size() != 1) {
+        throw toolfiles::UsageError("usage: picgen OUTDIR");
+    }
+    const std::string dir = run.args[0];
+    const picgen::Canvas first = picgen::renderSphereScene();
+    const picgen::Canvas second = picgen::renderNightScene();
+    const picgen::PaletteLimits limits;
+    const picgen::SixBitPalette palette = picgen::buildSharedPalette({&first, &second}, limits);
+    toolfiles::writeOutputs({
+        {dir + "/first_picture.png",
+         encodePicture(picgen::mapToPalette(first, palette, limits), palette)},
+        {dir + "/second_picture.png",
+         encodePicture(picgen::mapToPalette(second, palette, limits), palette)},
+    });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: picgen OUTDIR\n");
-        return 2;
-    }
-    const std::string dir = argv[1];
-    const picgen::Canvas first = picgen::renderSphereScene();
-    const picgen::Canvas second = picgen::renderNightScene();
-    const picgen::PaletteLimits limits;
-    const picgen::SixBitPalette palette = picgen::buildSharedPalette({&first, &second}, limits);
-    try {
-        writePicture(dir + "/first_picture.png", picgen::mapToPalette(first, palette, limits),
-                     palette);
-        writePicture(dir + "/second_picture.png", picgen::mapToPalette(second, palette, limits),
-                     palette);
-    } catch (const assetconv::AssetError& e) {
-        std::fprintf(stderr, "picgen: %s: %s\n", e.rule().c_str(), e.what());
-        return 1;
-    }
-    return 0;
+    return toolfiles::runTool("picgen", argc, argv, generate);
 }

@@ -4,9 +4,8 @@
 //   pointconv INPUT.txt --header H --source S --include INC --namespace NS
 //             --symbol NAME --count N --range LOW HIGH --face-gap G
 //             [--cells C --spread F]
-#include <cstdio>
-#include <map>
-#include <stdexcept>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,94 +14,64 @@
 
 namespace {
 
-using toolfiles::readFile;
-using toolfiles::writeFile;
+using toolfiles::CommandLine;
+using toolfiles::UsageError;
 
-struct Options {
-    std::string input;
-    std::map<std::string, std::vector<std::string>> values;
-    const std::string& one(const std::string& name) const {
-        const auto it = values.find(name);
-        if (it == values.end() || it->second.empty()) {
-            throw std::invalid_argument("missing " + name);
-        }
-        return it->second[0];
-    }
-    bool has(const std::string& name) const { return values.count(name) != 0; }
-};
+// The points become kit::Vertex, whose coordinates are 16-bit.
+constexpr long long kLowest = std::numeric_limits<int16_t>::min();
+constexpr long long kHighest = std::numeric_limits<int16_t>::max();
+// The spread check counts points in cells^3 boxes.
+constexpr long long kMostCells = 64;
+constexpr long long kMostPoints = 1 << 20;
 
-Options parseOptions(int argc, char** argv) {
-    static const std::map<std::string, int> kArity{
-        {"--header", 1}, {"--source", 1}, {"--include", 1},  {"--namespace", 1}, {"--symbol", 1},
-        {"--count", 1},  {"--range", 2},  {"--face-gap", 1}, {"--cells", 1},     {"--spread", 1},
-    };
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const auto it = kArity.find(arg);
-        if (it == kArity.end()) {
-            if (!o.input.empty() || arg.rfind("--", 0) == 0) {
-                throw std::invalid_argument("unexpected argument " + arg);
-            }
-            o.input = arg;
-            continue;
-        }
-        if (i + it->second >= argc) {
-            throw std::invalid_argument(arg + " needs " + std::to_string(it->second) + " value(s)");
-        }
-        auto& list = o.values[arg];
-        for (int k = 0; k < it->second; ++k) {
-            list.push_back(argv[++i]);
-        }
-    }
-    if (o.input.empty()) {
-        throw std::invalid_argument("no input file");
-    }
-    return o;
-}
-
-pointconv::PointRules rulesOf(const Options& o) {
+pointconv::PointRules rulesOf(const CommandLine& c) {
     pointconv::PointRules rules;
-    rules.count = std::stoi(o.one("--count"));
-    rules.low = std::stoi(o.values.at("--range").at(0));
-    rules.high = std::stoi(o.values.at("--range").at(1));
-    rules.faceGap = std::stoi(o.one("--face-gap"));
-    if (o.has("--cells")) {
-        rules.cells = std::stoi(o.one("--cells"));
-        rules.spread = std::stod(o.one("--spread"));
+    rules.count = static_cast<int>(c.integer("--count", 1, kMostPoints));
+    rules.low = static_cast<int32_t>(c.integer("--range", kLowest, kHighest, 0));
+    rules.high = static_cast<int32_t>(c.integer("--range", rules.low, kHighest, 1));
+    rules.faceGap = static_cast<int32_t>(c.integer("--face-gap", 0, rules.high - rules.low));
+    if (c.has("--cells") != c.has("--spread")) {
+        throw UsageError("--cells and --spread go together");
+    }
+    if (c.has("--cells")) {
+        rules.cells = static_cast<int>(c.integer("--cells", 1, kMostCells));
+        rules.spread = toolfiles::parseReal(c.value("--spread"), "--spread", 1.0, 1e6);
     }
     return rules;
+}
+
+void convert(toolfiles::ToolRun& run) {
+    const CommandLine c(run.args, {
+                                      {"--header", 1, false, true},
+                                      {"--source", 1, false, true},
+                                      {"--include", 1, false, true},
+                                      {"--namespace", 1, false, true},
+                                      {"--symbol", 1, false, true},
+                                      {"--count", 1, false, true},
+                                      {"--range", 2, false, true},
+                                      {"--face-gap", 1, false, true},
+                                      {"--cells", 1},
+                                      {"--spread", 1},
+                                  });
+    const pointconv::PointRules rules = rulesOf(c);
+    const std::string& ns = c.value("--namespace");
+    const std::string& symbol = c.value("--symbol");
+    toolfiles::checkNamespace(ns, "--namespace");
+    toolfiles::checkIdentifier(symbol, "--symbol");
+    toolfiles::checkIncludePath(c.value("--include"), "--include");
+    toolfiles::refuseOverlaps({c.input()}, {c.value("--header"), c.value("--source")});
+    run.subject = c.input();
+    const std::vector<pointconv::Point> points =
+        pointconv::parsePoints(toolfiles::readFile(c.input()));
+    pointconv::checkPoints(points, rules);
+    toolfiles::writeOutputs({
+        {c.value("--header"), pointconv::headerText(ns, symbol, points.size())},
+        {c.value("--source"), pointconv::sourceText(ns, symbol, c.value("--include"), points)},
+    });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options o;
-    pointconv::PointRules rules;
-    try {
-        o = parseOptions(argc, argv);
-        if (!o.has("--range")) {
-            throw std::invalid_argument("missing --range");
-        }
-        rules = rulesOf(o);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "pointconv: %s\n", e.what());
-        return 2;
-    }
-    try {
-        const std::vector<pointconv::Point> points = pointconv::parsePoints(readFile(o.input));
-        pointconv::checkPoints(points, rules);
-        const std::string& ns = o.one("--namespace");
-        const std::string& symbol = o.one("--symbol");
-        writeFile(o.one("--header"), pointconv::headerText(ns, symbol, points.size()));
-        writeFile(o.one("--source"), pointconv::sourceText(ns, symbol, o.one("--include"), points));
-    } catch (const pointconv::PointError& e) {
-        std::fprintf(stderr, "pointconv: %s: rule '%s' broken: %s\n", o.input.c_str(),
-                     e.rule().c_str(), e.what());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "pointconv: %s: %s\n", o.input.c_str(), e.what());
-        return 1;
-    }
-    return 0;
+    return toolfiles::runTool("pointconv", argc, argv, convert);
 }

@@ -59,11 +59,14 @@ int cellOf(int32_t v, const PointRules& rules) {
 }
 
 void checkSpread(const std::vector<Point>& points, const PointRules& rules) {
-    const int n = rules.cells;
-    std::vector<int> counts(static_cast<size_t>(n * n * n), 0);
+    const auto n = static_cast<size_t>(rules.cells);
+    std::vector<int> counts(n * n * n, 0);
     for (const Point& p : points) {
-        const int cell = (cellOf(p.z, rules) * n + cellOf(p.y, rules)) * n + cellOf(p.x, rules);
-        ++counts[static_cast<size_t>(cell)];
+        const size_t cell = (static_cast<size_t>(cellOf(p.z, rules)) * n +
+                             static_cast<size_t>(cellOf(p.y, rules))) *
+                                n +
+                            static_cast<size_t>(cellOf(p.x, rules));
+        ++counts[cell];
     }
     const double mean = static_cast<double>(points.size()) / static_cast<double>(counts.size());
     const auto [fewest, most] = std::minmax_element(counts.begin(), counts.end());
@@ -97,6 +100,11 @@ std::vector<Point> parsePoints(const std::string& text) {
 }
 
 void checkPoints(const std::vector<Point>& points, const PointRules& rules) {
+    // Rules that would skip a check or overflow the cell count are no rules.
+    if (rules.low > rules.high || rules.faceGap < 0 || rules.cells < 0 || rules.cells > 64 ||
+        (rules.cells > 0 && !(rules.spread >= 1.0))) {
+        broken("rules", "the rules themselves do not hold together");
+    }
     if (static_cast<int>(points.size()) != rules.count) {
         broken("count",
                std::to_string(points.size()) + " points, not " + std::to_string(rules.count));

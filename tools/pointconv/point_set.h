@@ -4,9 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tool_files.h"
 
 namespace pointconv {
 
@@ -18,15 +19,7 @@ struct Point {
 };
 
 // A broken rule: its name and what was found.
-class PointError : public std::runtime_error {
-  public:
-    PointError(std::string rule, const std::string& what)
-        : std::runtime_error(what), rule_(std::move(rule)) {}
-    const std::string& rule() const { return rule_; }
-
-  private:
-    std::string rule_;
-};
+using PointError = toolfiles::ToolError;
 
 struct PointRules {
     int count = 0;    // exactly this many points
@@ -40,7 +33,8 @@ struct PointRules {
 // "x y z" a line; blank lines and lines starting with '#' are skipped.
 std::vector<Point> parsePoints(const std::string& text);
 
-// Throws PointError naming the first rule broken (also: points must be distinct).
+// Throws PointError naming the first rule broken (also: points must be
+// distinct; "rules" when the rules themselves are unusable).
 void checkPoints(const std::vector<Point>& points, const PointRules& rules);
 
 std::string headerText(const std::string& cppNamespace, const std::string& symbol, size_t count);

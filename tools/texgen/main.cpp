@@ -2,12 +2,11 @@
 // RotozoomPalette (entries 33 to 47; every other entry black) as its PLTE.
 // The same output on every run: nothing random, nothing from outside.
 #include <array>
-#include <cstdio>
 #include <string>
 
-#include "asset_error.h"
 #include "indexed_png.h"
 #include "rose_window.h"
+#include "tool_files.h"
 
 namespace {
 
@@ -42,12 +41,9 @@ uint8_t widen(uint8_t six) {
     return static_cast<uint8_t>(six << 2 | six >> 4);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: texgen OUT.png\n");
-        return 2;
+void generate(toolfiles::ToolRun& run) {
+    if (run.args.size() != 1) {
+        throw toolfiles::UsageError("usage: texgen OUT.png");
     }
     assetconv::IndexedImage image;
     image.width = texgen::textureWidth;
@@ -58,11 +54,11 @@ int main(int argc, char** argv) {
         const SixBit& c = kRotozoomColours[i];
         image.palette[kFirstColour + i] = {widen(c.r), widen(c.g), widen(c.b)};
     }
-    try {
-        assetconv::writeIndexedPng(argv[1], image);
-    } catch (const assetconv::AssetError& e) {
-        std::fprintf(stderr, "texgen: %s: %s\n", e.rule().c_str(), e.what());
-        return 1;
-    }
-    return 0;
+    assetconv::writeIndexedPng(run.args[0], image);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return toolfiles::runTool("texgen", argc, argv, generate);
 }

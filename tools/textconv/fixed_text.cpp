@@ -1,6 +1,5 @@
 #include "fixed_text.h"
 
-
 #include "asset_error.h"
 #include "tool_files.h"
 
