@@ -17,7 +17,7 @@
 #include "endscroll/end_scroller_flow.h"
 #include "endscroll/records.h"
 #include "platform/machine.h"
-#include "platform/probe.h"
+#include "tests/support/probe.h"
 #include "platform/runner.h"
 #include "screen_model.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/probe.h"
+#include "tests/support/probe.h"
 #include "platform/vga_address_map.h"
 #include "tests/kit/kit_test_support.h"
 

@@ -15,7 +15,7 @@
 #include "picshow/picshow.h"
 #include "picshow/pictures.h"
 #include "picture_pixels.h"
-#include "platform/probe.h"
+#include "tests/support/probe.h"
 #include "platform/runner.h"
 
 namespace picshow {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/probe.h"
+#include "tests/support/probe.h"
 
 namespace pctest {
 

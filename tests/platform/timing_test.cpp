@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/probe.h"
+#include "tests/support/probe.h"
 #include "platform/vga_address_map.h"
 #include "tests/platform/frame_capture.h"
 #include "tests/platform/layouts.h"

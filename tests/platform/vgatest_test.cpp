@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/probe.h"
+#include "tests/support/probe.h"
 #include "platform/runner.h"
 #include "tests/platform/frame_capture.h"
 

@@ -17,7 +17,7 @@
 #include "platform/host/image_file.h"
 #include "platform/host/run_control_sink.h"
 #include "platform/host/trace_sink.h"
-#include "platform/probe.h"
+#include "tests/support/probe.h"
 #include "png_reader.h"
 
 namespace {

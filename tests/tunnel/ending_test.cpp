@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/machine.h"
-#include "platform/probe.h"
+#include "tests/support/probe.h"
 #include "platform/vga_address_map.h"
 #include "tunnel/records.h"
 #include "tunnel/tunnel_flow.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/probe.h"
+#include "tests/support/probe.h"
 #include "platform/runner.h"
 #include "tunnel/records.h"
 #include "tunnel/tunnel.h"

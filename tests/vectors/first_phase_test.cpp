@@ -23,7 +23,7 @@
 #include "picshow/hand_over_palette.h"
 #include "picshow/picshow.h"
 #include "platform/machine.h"
-#include "platform/probe.h"
+#include "tests/support/probe.h"
 #include "platform/runner.h"
 #include "vectors/records.h"
 
