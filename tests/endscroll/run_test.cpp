@@ -20,6 +20,7 @@
 #include "platform/runner.h"
 #include "screen_model.h"
 #include "tests/support/program_run.h"
+#include "tests/support/whole_run.h"
 
 namespace endscroll {
 namespace {
@@ -74,26 +75,11 @@ struct FrameFacts {
     int textPixels = 0;  // pixels of colour 4 or more
 };
 
-class EndScrollerRun : public ::testing::Test {
+class EndScrollerRun : public pctest::WholeRun<EndScrollRecords, FrameFacts> {
   protected:
-    static void SetUpTestSuite() {
-        records_ = std::make_unique<EndScrollRecords>();
-        machine_ = std::make_unique<pc::Machine>();
-        pctest::Watch watch;
-        watch.frame = &look;
-        watch.framesAfter = 1;  // the last upload's frame
-        result_ = pctest::runWatched(
-                      *machine_, "endscroll",
-                      [](pc::Machine& m) { runEndScrollerShow(m, *records_); }, watch)
-                      .result;
-    }
-    static void TearDownTestSuite() {
-        machine_.reset();
-        records_.reset();
-        facts_.clear();
-    }
+    static void SetUpTestSuite() { runOnce<&runEndScrollerShow>("endscroll", &look); }
 
-    static void look(const pc::Machine& m, const pc::Frame& f) {
+    static FrameFacts look(const pc::Machine& m, const pc::Frame& f) {
         const int r = static_cast<int>(m.retracesBegun());
         FrameFacts facts;
         std::copy_n(m.dac().begin(), facts.dac.size(), facts.dac.begin());
@@ -114,18 +100,13 @@ class EndScrollerRun : public ::testing::Test {
                 }
             }
         }
-        facts_[r] = facts;
+        return facts;
     }
     // Colours 0 to 7 show DAC entries 0 to 7, colours 8 to 15 entries 16 to 23.
     static Rgb widened(const std::array<uint8_t, 768>& dac, int colour) {
         return pctest::entryRgb(dac, static_cast<size_t>(colour < 8 ? colour : colour + 8));
     }
     static const FrameFacts& at(int r) { return facts_.at(r); }
-
-    static inline std::unique_ptr<EndScrollRecords> records_;
-    static inline std::unique_ptr<pc::Machine> machine_;
-    static inline pc::ProgramResult result_;
-    static inline std::map<int, FrameFacts> facts_;
 };
 
 TEST_F(EndScrollerRun, EndsWithCodeZeroAfter3683Retraces) {

@@ -11,6 +11,7 @@
 #include "platform/machine.h"
 #include "platform/runner.h"
 #include "tests/support/program_run.h"
+#include "tests/support/whole_run.h"
 #include "tunnel/records.h"
 #include "tunnel/tunnel.h"
 #include "tunnel/tunnel_flow.h"
@@ -48,26 +49,11 @@ struct FrameFacts {
     std::vector<uint8_t> picture;  // kept for a few frames only
 };
 
-class TunnelRun : public ::testing::Test {
+class TunnelRun : public pctest::WholeRun<TunnelRecords, FrameFacts> {
   protected:
-    static void SetUpTestSuite() {
-        records_ = std::make_unique<TunnelRecords>();
-        machine_ = std::make_unique<pc::Machine>();
-        pctest::Watch watch;
-        watch.frame = &look;
-        watch.framesAfter = 1;  // the last upload's frame
-        result_ =
-            pctest::runWatched(
-                *machine_, "tunnel", [](pc::Machine& m) { runTunnelShow(m, *records_); }, watch)
-                .result;
-    }
-    static void TearDownTestSuite() {
-        machine_.reset();
-        records_.reset();
-        facts_.clear();
-    }
+    static void SetUpTestSuite() { runOnce<&runTunnelShow>("tunnel", &look); }
 
-    static void look(const pc::Machine& m, const pc::Frame& f) {
+    static FrameFacts look(const pc::Machine& m, const pc::Frame& f) {
         FrameFacts facts;
         facts.dac = m.dac();
         facts.startAddress = m.latchedStartAddress();
@@ -92,7 +78,7 @@ class TunnelRun : public ::testing::Test {
             facts.picture.assign(f.rgb, f.rgb + static_cast<size_t>(f.width * f.height * 3));
             width_ = f.width;
         }
-        facts_[n] = std::move(facts);
+        return facts;
     }
     static bool keepPicture(int n) {
         return n == 1 || n == 1226 || n == 1227 || n == 1532 || n == kShowFrames;
@@ -111,10 +97,6 @@ class TunnelRun : public ::testing::Test {
         return pctest::screenPixel(f, x, y);
     }
 
-    static inline std::unique_ptr<TunnelRecords> records_;
-    static inline std::unique_ptr<pc::Machine> machine_;
-    static inline pc::ProgramResult result_;
-    static inline std::map<int, FrameFacts> facts_;
     static inline int width_ = 640;
 };
 
