@@ -65,8 +65,8 @@ TEST(BiosModeSet, Mode0DhAttributePaletteMapsColours8To15ToDac16To23) {
     for (uint8_t c = 0; c < 16; ++c) {
         EXPECT_EQ(m.attrReg(c), c < 8 ? c : c + 8) << int{c};
     }
-    EXPECT_EQ(m.attrReg(0x10), 0x01);
-    EXPECT_EQ(m.attrReg(0x14), 0x00);
+    EXPECT_EQ(m.attrReg(vga::attrModeControl), 0x01);
+    EXPECT_EQ(m.attrReg(vga::attrColourSelect), 0x00);
 }
 
 TEST(BiosModeSet, LoadsTheModeRegisters) {
@@ -83,22 +83,23 @@ TEST(BiosModeSet, LoadsTheModeRegisters) {
         pctest::setStartAddress(m, 0x1234);
         m.out8(vga::dacPelMaskPort, 0x0F);
         m.biosSetVideoMode(c.mode);
-        EXPECT_EQ(m.seqReg(1), c.sr01);
-        EXPECT_EQ(m.seqReg(2), c.sr02);
-        EXPECT_EQ(m.seqReg(4), c.sr04);
-        EXPECT_EQ(m.gcReg(5), c.gr05);
-        EXPECT_EQ(m.gcReg(6), c.gr06);
-        EXPECT_EQ(m.gcReg(8), 0xFF);
-        EXPECT_EQ(m.crtcReg(0x09), c.cr09);
-        EXPECT_EQ(m.crtcReg(0x11), 0x8E);
-        EXPECT_EQ(m.crtcReg(0x13), c.cr13);
-        EXPECT_EQ(m.crtcReg(0x14), c.cr14);
-        EXPECT_EQ(m.crtcReg(0x17), c.cr17);
-        EXPECT_EQ(m.crtcReg(0x0C), 0);
-        EXPECT_EQ(m.crtcReg(0x0D), 0);
-        EXPECT_EQ(m.attrReg(0x10), c.ar10);
+        EXPECT_EQ(m.seqReg(vga::seqClockingMode), c.sr01);
+        EXPECT_EQ(m.seqReg(vga::seqMapMask), c.sr02);
+        EXPECT_EQ(m.seqReg(vga::seqMemoryMode), c.sr04);
+        EXPECT_EQ(m.gcReg(vga::gcGraphicsMode), c.gr05);
+        EXPECT_EQ(m.gcReg(vga::gcMiscellaneous), c.gr06);
+        EXPECT_EQ(m.gcReg(vga::gcBitMask), 0xFF);
+        EXPECT_EQ(m.crtcReg(vga::crtcMaxScanLine), c.cr09);
+        EXPECT_EQ(m.crtcReg(vga::crtcVerticalRetraceEnd), 0x8E);
+        EXPECT_EQ(m.crtcReg(vga::crtcOffset), c.cr13);
+        EXPECT_EQ(m.crtcReg(vga::crtcUnderline), c.cr14);
+        EXPECT_EQ(m.crtcReg(vga::crtcModeControl), c.cr17);
+        EXPECT_EQ(m.crtcReg(vga::crtcStartHigh), 0);
+        EXPECT_EQ(m.crtcReg(vga::crtcStartLow), 0);
+        EXPECT_EQ(m.attrReg(vga::attrModeControl), c.ar10);
         EXPECT_EQ(m.in8(vga::dacPelMaskPort), 0xFF);
-        EXPECT_EQ(m.in8(vga::attributeIndexPort) & 0x20, 0x20) << "video on";
+        EXPECT_EQ(m.in8(vga::attributeIndexPort) & vga::attrPaletteSource, vga::attrPaletteSource)
+            << "video on";
     }
 }
 

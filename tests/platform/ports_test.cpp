@@ -16,29 +16,33 @@ using pctest::writeIndexed;
 TEST(Crtc, Cr11Bit7ProtectsCr00ToCr07ButLineCompareBit8) {
     pc::Machine m;
     m.biosSetVideoMode(0x13);
-    ASSERT_EQ(m.crtcReg(0x11), 0x8E);
+    ASSERT_EQ(m.crtcReg(vga::crtcVerticalRetraceEnd), 0x8E);
     writeIndexed(m, vga::crtcIndexPort, vga::crtcHorizontalDisplayEnd, 0x27);
     writeIndexed(m, vga::crtcIndexPort, vga::crtcOverflow, 0x00);
     writeIndexed(m, vga::crtcIndexPort, vga::crtcOffset, 0x14);  // not protected
-    EXPECT_EQ(m.crtcReg(0x01), 0x4F);
-    EXPECT_EQ(m.crtcReg(0x07), 0x0F);  // only bit 4 changed
-    EXPECT_EQ(m.crtcReg(0x13), 0x14);
-    writeIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd,
-                 readIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd) & 0x7F);
+    EXPECT_EQ(m.crtcReg(vga::crtcHorizontalDisplayEnd), 0x4F);
+    EXPECT_EQ(m.crtcReg(vga::crtcOverflow), 0x0F);  // only bit 4 changed
+    EXPECT_EQ(m.crtcReg(vga::crtcOffset), 0x14);
+    writeIndexed(
+        m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd,
+        readIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd) & ~vga::retraceEndProtect);
     writeIndexed(m, vga::crtcIndexPort, vga::crtcHorizontalDisplayEnd, 0x27);
-    EXPECT_EQ(m.crtcReg(0x01), 0x27);
+    EXPECT_EQ(m.crtcReg(vga::crtcHorizontalDisplayEnd), 0x27);
 }
 
 TEST(Attribute, ReadingInputStatusPutsTheFlipFlopBackToIndex) {
     pc::Machine m;
     m.biosSetVideoMode(0x0D);
     (void)m.in8(vga::inputStatus1Port);
-    m.out8(vga::attributeIndexPort, 0x20 | 0x03);  // index 3, palette stays with the display
-    m.out8(vga::attributeIndexPort, 0x2A);         // data
+    m.out8(vga::attributeIndexPort,
+           vga::attrPaletteSource | 0x03);  // index 3, palette stays with the display
+    m.out8(vga::attributeIndexPort, 0x2A);  // data
     EXPECT_EQ(m.attrReg(0x03), 0x2A);
-    m.out8(vga::attributeIndexPort, 0x20 | 0x04);  // an index again: the flip-flop toggles
+    m.out8(vga::attributeIndexPort,
+           vga::attrPaletteSource | 0x04);  // an index again: the flip-flop toggles
     (void)m.in8(vga::inputStatus1Port);
-    m.out8(vga::attributeIndexPort, 0x20 | 0x05);  // reset: this is an index, not data for 04h
+    m.out8(vga::attributeIndexPort,
+           vga::attrPaletteSource | 0x05);  // reset: this is an index, not data for 04h
     m.out8(vga::attributeIndexPort, 0x11);
     EXPECT_EQ(m.attrReg(0x04), 0x04);
     EXPECT_EQ(m.attrReg(0x05), 0x11);
@@ -86,8 +90,8 @@ TEST(Sequencer, RegistersReadBackThroughTheirIndex) {
     EXPECT_EQ(readIndexed(m, vga::graphicsIndexPort, vga::gcGraphicsMode), 0x40);
     EXPECT_EQ(readIndexed(m, vga::crtcIndexPort, vga::crtcUnderline), 0x40);
     m.out16(vga::sequencerIndexPort, 0x0600 | vga::seqMapMask);
-    EXPECT_EQ(m.seqReg(0x02), 0x06);
-    EXPECT_EQ(m.in8(vga::sequencerIndexPort), 0x02);
+    EXPECT_EQ(m.seqReg(vga::seqMapMask), 0x06);
+    EXPECT_EQ(m.in8(vga::sequencerIndexPort), vga::seqMapMask);
 }
 
 }  // namespace
