@@ -2,6 +2,9 @@
 // flip-flop, the DAC's indexes and masking.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/machine.h"
 #include "platform/vga_address_map.h"
 #include "tests/platform/layouts.h"
@@ -92,6 +95,54 @@ TEST(Sequencer, RegistersReadBackThroughTheirIndex) {
     m.out16(vga::sequencerIndexPort, 0x0600 | vga::seqMapMask);
     EXPECT_EQ(m.seqReg(vga::seqMapMask), 0x06);
     EXPECT_EQ(m.in8(vga::sequencerIndexPort), vga::seqMapMask);
+}
+
+// Each index/data pair keeps only the index bits it has and, in each data
+// register, only the bits that exist; an index past the file reads back 0.
+TEST(RegisterFiles, IndexAndDataKeepOnlyTheirBits) {
+    struct Case {
+        const char* unit;
+        uint16_t indexPort;
+        uint8_t indexBits;
+        std::vector<uint8_t> writable;  // per register, from index 0
+    };
+    const Case cases[] = {
+        {"sequencer", vga::sequencerIndexPort, 0x07, {0x03, 0x3D, 0x0F, 0x3F, 0x0E}},
+        {"graphics",
+         vga::graphicsIndexPort,
+         0x0F,
+         {0x0F, 0x0F, 0x0F, 0x1F, 0x03, 0x7B, 0x0F, 0x0F, 0xFF}},
+        {"crtc", vga::crtcIndexPort, 0x1F, std::vector<uint8_t>(0x19, 0xFF)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        pc::Machine m;
+        // CR11 bit 7 off first, so that every CRTC register takes the write.
+        writeIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd, 0x00);
+        m.out8(c.indexPort, 0xFF);
+        EXPECT_EQ(m.in8(c.indexPort), c.indexBits);
+        for (size_t i = 0; i < c.writable.size(); ++i) {
+            const auto index = static_cast<uint8_t>(i);
+            if (c.indexPort == vga::crtcIndexPort && index == vga::crtcVerticalRetraceEnd) {
+                continue;  // bit 7 would protect the rest
+            }
+            writeIndexed(m, c.indexPort, index, 0xFF);
+            EXPECT_EQ(readIndexed(m, c.indexPort, index), c.writable[i]) << "register " << i;
+            writeIndexed(m, c.indexPort, index, 0x00);
+            EXPECT_EQ(readIndexed(m, c.indexPort, index), 0) << "register " << i;
+        }
+        // Past the file: the index register holds the index, the data reads 0.
+        for (size_t i = c.writable.size(); i <= c.indexBits; ++i) {
+            const auto index = static_cast<uint8_t>(i);
+            writeIndexed(m, c.indexPort, index, 0xFF);
+            EXPECT_EQ(readIndexed(m, c.indexPort, index), 0) << "index " << i;
+        }
+        // An index with bits above the index register's lands on the index
+        // its own bits name.
+        writeIndexed(m, c.indexPort, 0x02, 0x05);
+        m.out8(c.indexPort, static_cast<uint8_t>(0x02 | (c.indexBits + 1)));
+        EXPECT_EQ(m.in8(vga::dataPortOf(c.indexPort)), 0x05 & c.writable[2]);
+    }
 }
 
 }  // namespace
