@@ -71,9 +71,9 @@ class PictureShowRun : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         machine_ = std::make_unique<pc::Machine>();
-        sink_ = std::make_unique<FrameRecorder>();
+        recorder_ = std::make_unique<FrameRecorder>();
         pctest::Watch watch;
-        watch.frame = [](const pc::Machine& m, const pc::Frame& f) { sink_->record(m, f); };
+        watch.frame = [](const pc::Machine& m, const pc::Frame& f) { recorder_->record(m, f); };
         // A key pressed in the middle of the first hold.
         watch.frameStarting = [](pc::Machine& m, uint64_t number) {
             if (number == keyFrame) {
@@ -83,18 +83,18 @@ class PictureShowRun : public ::testing::Test {
         result_ = pctest::runWatched(*machine_, "picshow", &runPictureShow, watch).result;
     }
     static void TearDownTestSuite() {
-        sink_.reset();
+        recorder_.reset();
         machine_.reset();
     }
-    static const FrameRecord& frame(uint64_t n) { return sink_->frames.at(n - 1); }
+    static const FrameRecord& frame(uint64_t n) { return recorder_->frames.at(n - 1); }
 
     static std::unique_ptr<pc::Machine> machine_;
-    static std::unique_ptr<FrameRecorder> sink_;
+    static std::unique_ptr<FrameRecorder> recorder_;
     static pc::ProgramResult result_;
 };
 
 std::unique_ptr<pc::Machine> PictureShowRun::machine_;
-std::unique_ptr<FrameRecorder> PictureShowRun::sink_;
+std::unique_ptr<FrameRecorder> PictureShowRun::recorder_;
 pc::ProgramResult PictureShowRun::result_;
 
 kit::Palette fadedIn(int k) {
@@ -136,7 +136,7 @@ void expectFrameShows(const std::vector<uint8_t>& rgb, int width,
 TEST_F(PictureShowRun, LastsExactly1113Retraces) {
     EXPECT_EQ(result_.retraces, totalRetraces);
     EXPECT_EQ(result_.exitCode, 0);
-    EXPECT_EQ(sink_->frames.size(), totalRetraces);
+    EXPECT_EQ(recorder_->frames.size(), totalRetraces);
 }
 
 TEST_F(PictureShowRun, ScreenIsBlackUntilTheFirstFadeUpload) {
@@ -158,7 +158,7 @@ TEST_F(PictureShowRun, FadeInRaisesEveryByteOneStepEveryThreeRetraces) {
 }
 
 TEST_F(PictureShowRun, ThreeRetracesPassBetweenPageSwitchAndFirstFadeDownUpload) {
-    const auto& frames = sink_->frames;
+    const auto& frames = recorder_->frames;
     const auto switched = std::find_if(frames.begin(), frames.end(), [](const FrameRecord& r) {
         return r.startRegister == 32000;
     });
@@ -191,8 +191,8 @@ TEST_F(PictureShowRun, FadeDownLowersFromWhiteTowardHandOverPalette) {
 }
 
 TEST_F(PictureShowRun, FramesShowThePictures) {
-    expectFrameShows(sink_->firstPictureRgb, sink_->width, FirstPicture, PicturePalette);
-    expectFrameShows(sink_->secondPictureRgb, sink_->width, SecondPicture, HandOverPalette);
+    expectFrameShows(recorder_->firstPictureRgb, recorder_->width, FirstPicture, PicturePalette);
+    expectFrameShows(recorder_->secondPictureRgb, recorder_->width, SecondPicture, HandOverPalette);
 }
 
 TEST_F(PictureShowRun, LeavesTheDisplayAsTheVectorPartExpectsIt) {
