@@ -18,10 +18,8 @@ inline constexpr std::array<uint8_t, vga::crtcLineCompare + 1> crtcWritableBits 
     return bits;
 }();
 
-class CrtController : public RegisterFile<vga::crtcIndexBits, crtcWritableBits.size()> {
+class CrtController : public RegisterFile<vga::crtcIndexBits, crtcWritableBits> {
   public:
-    CrtController() : RegisterFile(crtcWritableBits) {}
-
     // A program write: CR11 bit 7 protects CR00-CR07, except CR07 bit 4.
     // (set() is the unprotected store of the BIOS loading a mode.)
     void writeData(uint8_t value);

@@ -19,10 +19,8 @@ namespace pc {
 inline constexpr std::array<uint8_t, 9> graphicsWritableBits = {0x0F, 0x0F, 0x0F, 0x1F, 0x03,
                                                                 0x7B, 0x0F, 0x0F, 0xFF};
 
-class GraphicsController : public RegisterFile<vga::gcIndexBits, graphicsWritableBits.size()> {
+class GraphicsController : public RegisterFile<vga::gcIndexBits, graphicsWritableBits> {
   public:
-    GraphicsController() : RegisterFile(graphicsWritableBits) {}
-
     // GR04 Read Map Select, bits 1-0: the plane a read mode 0 read returns
     uint8_t readMapSelect() const { return regs_[vga::gcReadMapSelect] & vga::readMapSelectPlane; }
 

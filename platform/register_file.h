@@ -10,13 +10,13 @@
 
 namespace pc {
 
-template <uint8_t IndexBits, std::size_t Count>
+// `WritableBits` holds, per register, the bits it has.
+template <uint8_t IndexBits, const auto& WritableBits>
 class RegisterFile {
+    static constexpr std::size_t Count = WritableBits.size();
+
   public:
     static constexpr uint8_t registerCount = static_cast<uint8_t>(Count);
-
-    explicit constexpr RegisterFile(const std::array<uint8_t, Count>& writableBits)
-        : writableBits_(writableBits) {}
 
     uint8_t index() const { return index_; }
     void setIndex(uint8_t value) { index_ = value & IndexBits; }
@@ -26,16 +26,13 @@ class RegisterFile {
     uint8_t reg(uint8_t i) const { return i < registerCount ? regs_[i] : 0; }
     void set(uint8_t i, uint8_t value) {
         if (i < registerCount) {
-            regs_[i] = value & writableBits_[i];
+            regs_[i] = value & WritableBits[i];
         }
     }
 
   protected:
     uint8_t index_ = 0;
     std::array<uint8_t, Count> regs_{};
-
-  private:
-    std::array<uint8_t, Count> writableBits_;
 };
 
 }  // namespace pc

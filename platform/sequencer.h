@@ -13,10 +13,8 @@ namespace pc {
 // Bits that exist in each register; the rest read back as 0.
 inline constexpr std::array<uint8_t, 5> sequencerWritableBits = {0x03, 0x3D, 0x0F, 0x3F, 0x0E};
 
-class Sequencer : public RegisterFile<vga::seqIndexBits, sequencerWritableBits.size()> {
+class Sequencer : public RegisterFile<vga::seqIndexBits, sequencerWritableBits> {
   public:
-    Sequencer() : RegisterFile(sequencerWritableBits) {}
-
     // SR01 Clocking Mode
     // bit 0: 1 = 8-dot character clock, 0 = 9-dot (text mode's 720-dot lines)
     bool eightDotClock() const {
