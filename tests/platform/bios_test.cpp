@@ -18,6 +18,13 @@ std::array<uint8_t, 3> dacEntry(const pc::Machine& m, int i) {
 
 using Rgb = std::array<uint8_t, 3>;
 
+// Stores `value` at every offset of the A000h window.
+void fillWindow(pc::Machine& m, uint8_t value) {
+    for (uint32_t a = 0; a < vga::planeSize; ++a) {
+        m.write8(static_cast<uint16_t>(a), value);
+    }
+}
+
 TEST(BiosModeSet, Mode13hDefaultDac) {
     pc::Machine m;
     m.biosSetVideoMode(0x13);
@@ -107,9 +114,7 @@ TEST(BiosModeSet, Mode13hClearsOnlyTheBytesChain4Reaches) {
     pc::Machine m;
     m.biosSetVideoMode(0x0D);
     pctest::setMapMask(m, 0x0F);
-    for (uint32_t a = 0; a < 0x10000; ++a) {
-        m.write8(static_cast<uint16_t>(a), 0x77);
-    }
+    fillWindow(m, 0x77);
     m.biosSetVideoMode(0x13);
     for (const int offset : {0x0000, 0x0004, 0xFFFC}) {
         for (int p = 0; p < 4; ++p) {
@@ -124,12 +129,10 @@ TEST(BiosModeSet, Mode13hClearsOnlyTheBytesChain4Reaches) {
 TEST(BiosModeSet, Mode0DhClearsAllPlanesAndBit7SkipsTheClear) {
     pc::Machine m;
     m.biosSetVideoMode(0x13);
-    for (uint32_t a = 0; a < 0x10000; ++a) {
-        m.write8(static_cast<uint16_t>(a), 0x55);
-    }
+    fillWindow(m, 0x55);
     m.biosSetVideoMode(0x8D);
     EXPECT_EQ(m.planeByte(1, 0x0004), 0x55);
-    EXPECT_EQ(m.seqReg(4), 0x06) << "the mode is set all the same";
+    EXPECT_EQ(m.seqReg(vga::seqMemoryMode), 0x06) << "the mode is set all the same";
     m.biosSetVideoMode(0x0D);
     for (int p = 0; p < 4; ++p) {
         EXPECT_EQ(m.planeByte(p, 0x0004), 0);
@@ -140,9 +143,7 @@ TEST(BiosModeSet, Mode0DhClearsAllPlanesAndBit7SkipsTheClear) {
 TEST(BiosModeSet, TextModeClearsCellsTo0720AndLoadsTheFontIntoPlane2) {
     pc::Machine m;
     m.biosSetVideoMode(0x13);
-    for (uint32_t a = 0; a < 0x10000; ++a) {
-        m.write8(static_cast<uint16_t>(a), 0x55);
-    }
+    fillWindow(m, 0x55);
     m.biosSetVideoMode(0x03);
     for (const int cell : {0, 1, 1999, 8191}) {
         EXPECT_EQ(m.planeByte(0, static_cast<uint16_t>(2 * cell)), 0x20) << cell;
@@ -160,7 +161,7 @@ TEST(BiosModeSet, TextModeClearsCellsTo0720AndLoadsTheFontIntoPlane2) {
 TEST(BiosModeSet, PowerOnIsTextModeWithAClearScreenAtDotZero) {
     pc::Machine m;
     EXPECT_EQ(m.dots(), 0u);
-    EXPECT_EQ(m.gcReg(6), 0x0E);
+    EXPECT_EQ(m.gcReg(vga::gcMiscellaneous), 0x0E);
     EXPECT_EQ(m.planeByte(0, 0), 0x20);
     EXPECT_EQ(m.planeByte(1, 3998), 0x07);
     EXPECT_EQ(m.programName(), "-");
@@ -178,7 +179,7 @@ TEST(BiosModeSet, ModeSetCostsAFixedSmallTime) {
 TEST(BiosModeSet, UnknownModesChangeNothing) {
     pc::Machine m;
     m.biosSetVideoMode(0x12);
-    EXPECT_EQ(m.gcReg(6), 0x0E);
+    EXPECT_EQ(m.gcReg(vga::gcMiscellaneous), 0x0E);
     EXPECT_EQ(m.planeByte(0, 0), 0x20);
 }
 
