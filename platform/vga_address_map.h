@@ -135,6 +135,12 @@ inline constexpr uint8_t colourSelectBits76 = 0x0C;     // AR14 bits 3-2: DAC in
 inline constexpr uint8_t colourSelectBits54 = 0x03;     // AR14 bits 1-0: DAC index bits 5-4
 inline constexpr uint8_t paletteEntryBits = 0x3F;       // AR00-AR0F are 6 bits wide
 
+// ---- Text cells: the character in plane 0, its attribute byte in plane 1
+inline constexpr uint8_t textForegroundBits = 0x0F;   // attribute bits 3-0: foreground colour
+inline constexpr uint8_t textFontSelect = 0x08;       // attribute bit 3: font A (1) or B (0)
+inline constexpr uint8_t textBlinkBit = 0x80;         // attribute bit 7 with AR10 blink on
+inline constexpr uint8_t textBlinkBackground = 0x07;  // the background left with blink on
+
 // ---- DAC
 inline constexpr uint8_t dacValueBits = 0x3F;     // red, green and blue are 6 bits each
 inline constexpr uint8_t dacStateReading = 0x03;  // 3C7h read after a read index write
