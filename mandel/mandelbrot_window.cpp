@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "mandel/mandel.h"
-#include "platform/costs.h"
 
 namespace mandel {
 
@@ -27,6 +26,26 @@ constexpr int32_t kRowEnd = 100;
 constexpr int32_t kColumnCentre = 200;
 constexpr int32_t kRowCentre = 100;
 
+// Nothing paces this loop, so each sample pays its work through
+// Machine::chargeLoopIteration, at what a 486DX2-66 (2.63 CPU clocks a dot of
+// the pixel clock) would spend; its two stores are charged as device
+// accesses on top.
+//
+// One step of the escape-time loop: five 32-bit multiplies (the two squares,
+// z real times z imaginary, two products with the scale), which on a 486 end
+// early for operands this small (some 13 clocks each), two shifts, the adds
+// and the bound test: some 80 CPU clocks.
+constexpr uint64_t mandelIteration = 30;
+// The work around each sample: its set-up and call, the bound test that ends
+// it (two more squares) and the steps of the two write positions. It is set
+// to some 400 CPU clocks, more than that work alone, so that the bounce keeps
+// a real-time pace of 15 to 40 frames a second of emulated time: a frame at
+// scale 116 takes 43,555 steps (15.5 frames a second), one at 261 only 11,982
+// (37.4), and a whole bounce of 58 frames averages 25 frames a second, about
+// 2.3 seconds. The step cost alone could not do it: the steps of a frame vary
+// 3.6 to 1 over the bounce, the pace may only vary 2.7 to 1.
+constexpr uint64_t mandelSample = 155;
+
 }  // namespace
 
 void drawMandelbrotWindow(pc::Machine& m, MandelState& s) {
@@ -37,8 +56,7 @@ void drawMandelbrotWindow(pc::Machine& m, MandelState& s) {
             s.cReal = x - kColumnCentre;
             s.cImag = y - kRowCentre;
             const uint8_t n = countEscapeIterations(s);
-            // Nothing paces this loop: the machine pays for the work it did.
-            m.chargeLoopIteration(pc::costs::mandelSample + n * pc::costs::mandelIteration);
+            m.chargeLoopIteration(mandelSample + n * mandelIteration);
             m.write8(upper, n);
             m.write8(lower, n);
             upper = static_cast<uint16_t>(upper + 1);

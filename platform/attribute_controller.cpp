@@ -6,7 +6,7 @@ void AttributeController::write(uint8_t value) {
     if (!dataNext_) {
         setIndex(value);
     } else {
-        set(index_ & 0x1F, value);
+        set(index_ & vga::attrRegisterBits, value);
     }
     dataNext_ = !dataNext_;
 }

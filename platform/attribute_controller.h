@@ -19,7 +19,7 @@ class AttributeController {
     // Port 3C0h read: the index byte (with the palette address source bit).
     uint8_t readIndex() const { return index_; }
     // Port 3C1h read: the register at the index.
-    uint8_t readData() const { return reg(index_ & 0x1F); }
+    uint8_t readData() const { return reg(index_ & vga::attrRegisterBits); }
     // Reading Input Status 1 (3DAh) puts the flip-flop back to "index".
     void resetFlipFlop() { dataNext_ = false; }
 
@@ -29,7 +29,7 @@ class AttributeController {
             regs_[i] = value & writableBits(i);
         }
     }
-    void setIndex(uint8_t value) { index_ = value & 0x3F; }
+    void setIndex(uint8_t value) { index_ = value & vga::attrIndexBits; }
 
     // Index bit 5, palette address source: 0 hands the palette to the CPU
     // and the screen shows only the overscan colour. The BIOS sets it last.
@@ -55,27 +55,31 @@ class AttributeController {
     // AR11 Overscan Colour
     uint8_t overscan() const { return regs_[vga::attrOverscan]; }
     // AR12 Colour Plane Enable, bits 3-0: the colour bits that count
-    uint8_t planeEnable() const { return regs_[vga::attrColourPlaneEnable] & 0x0F; }
+    uint8_t planeEnable() const {
+        return regs_[vga::attrColourPlaneEnable] & vga::colourPlaneEnableBits;
+    }
     // AR14 Colour Select: bits 3-2 give DAC index bits 7-6, bits 1-0 bits 5-4
-    uint8_t colourSelect() const { return regs_[vga::attrColourSelect] & 0x0F; }
+    uint8_t colourSelect() const {
+        return regs_[vga::attrColourSelect] & (vga::colourSelectBits76 | vga::colourSelectBits54);
+    }
 
     // A 4-bit colour's DAC index before the PEL mask.
     uint8_t dacIndex(uint8_t colour) const {
         uint32_t v = regs_[colour & planeEnable()];
         if (paletteBits54Select()) {
-            v = (v & 0x0F) | ((colourSelect() & 0x03u) << 4);
+            v = (v & 0x0Fu) | (colourSelect() & uint32_t{vga::colourSelectBits54}) << 4;
         }
-        v |= (colourSelect() & 0x0Cu) << 4;
+        v |= (colourSelect() & uint32_t{vga::colourSelectBits76}) << 4;
         return static_cast<uint8_t>(v);
     }
 
   private:
     static constexpr uint8_t writableBits(uint8_t i) {
-        if (i < 0x10) {
-            return 0x3F;  // palette entries are 6 bits
+        if (i < vga::attrPaletteCount) {
+            return vga::paletteEntryBits;
         }
         constexpr std::array<uint8_t, 5> bits = {0xEF, 0xFF, 0x3F, 0x0F, 0x0F};
-        return bits[i - 0x10];
+        return bits[i - vga::attrModeControl];
     }
     uint8_t index_ = 0;
     bool dataNext_ = false;

@@ -9,6 +9,7 @@
 #include "platform/machine.h"
 #include "platform/machine_state.h"
 #include "platform/text_font.h"
+#include "platform/vga_address_map.h"
 
 namespace pc {
 
@@ -43,7 +44,7 @@ void loadRegisters(Adapter& adapter, const VideoModeTable& t) {
     }
     // Index bit 5 last: the palette goes back to the display, video on.
     attr.resetFlipFlop();
-    attr.setIndex(0x20);
+    attr.setIndex(vga::attrPaletteSource);
 }
 
 void loadDac(Adapter& adapter, const VideoModeTable& t) {
@@ -71,7 +72,7 @@ void clearText(VideoMemory& memory) {
 // addressing, so in chained 13h only the bytes chain-4 reaches (offsets
 // divisible by 4) are cleared; the rest keep what they held.
 void clearGraphics(Adapter& adapter) {
-    for (uint32_t offset = 0; offset < 0x10000; ++offset) {
+    for (uint32_t offset = 0; offset < vga::planeSize; ++offset) {
         adapter.cpuWrite(static_cast<uint16_t>(offset), 0);
     }
 }

@@ -6,35 +6,31 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/register_file.h"
 #include "platform/vga_address_map.h"
 
 namespace pc {
 
-class CrtController {
-  public:
-    static constexpr uint8_t registerCount = 0x19;
+// Every register keeps all eight bits.
+inline constexpr std::array<uint8_t, vga::crtcLineCompare + 1> crtcWritableBits = [] {
+    std::array<uint8_t, vga::crtcLineCompare + 1> bits{};
+    bits.fill(0xFF);
+    return bits;
+}();
 
-    uint8_t index() const { return index_; }
-    void setIndex(uint8_t value) { index_ = value & 0x1F; }
-    uint8_t readData() const { return reg(index_); }
+class CrtController : public RegisterFile<vga::crtcIndexBits, crtcWritableBits> {
+  public:
     // A program write: CR11 bit 7 protects CR00-CR07, except CR07 bit 4.
+    // (set() is the unprotected store of the BIOS loading a mode.)
     void writeData(uint8_t value);
 
-    uint8_t reg(uint8_t i) const { return i < registerCount ? regs_[i] : 0; }
-    // Unprotected store (the BIOS loading a mode).
-    void set(uint8_t i, uint8_t value) {
-        if (i < registerCount) {
-            regs_[i] = value;
-        }
-    }
-
     // CR01 Horizontal Display End: character clocks shown per line, minus 1
-    int displayedChars() const { return regs_[0x01] + 1; }
+    int displayedChars() const { return regs_[vga::crtcHorizontalDisplayEnd] + 1; }
     // CR09 Maximum Scan Line
     // bits 4-0: scan lines per character row, minus 1
-    uint8_t maxScanLine() const { return regs_[0x09] & 0x1F; }
+    uint8_t maxScanLine() const { return regs_[vga::crtcMaxScanLine] & vga::maxScanLineMask; }
     // bit 7: every scan line shown twice
-    bool doubleScan() const { return (regs_[0x09] & 0x80) != 0; }
+    bool doubleScan() const { return (regs_[vga::crtcMaxScanLine] & vga::maxScanLineDouble) != 0; }
     // CR0A Cursor Start
     // bits 4-0: the cell's first scan line that shows the text cursor
     uint8_t cursorStartLine() const { return regs_[vga::crtcCursorStart] & vga::cursorLineMask; }
@@ -49,18 +45,26 @@ class CrtController {
                                      regs_[vga::crtcCursorLocationLow]);
     }
     // CR0C/CR0D Start Address High/Low, in character clock counts
-    uint16_t startAddress() const { return static_cast<uint16_t>(regs_[0x0C] << 8 | regs_[0x0D]); }
+    uint16_t startAddress() const {
+        return static_cast<uint16_t>(regs_[vga::crtcStartHigh] << 8 | regs_[vga::crtcStartLow]);
+    }
     // CR11 Vertical Retrace End, bit 7: CR00-CR07 write protect
-    bool protect() const { return (regs_[0x11] & 0x80) != 0; }
+    bool protect() const {
+        return (regs_[vga::crtcVerticalRetraceEnd] & vga::retraceEndProtect) != 0;
+    }
     // CR13 Offset: a character row is 2 x Offset counts long
-    uint16_t rowCounts() const { return static_cast<uint16_t>(regs_[0x13] * 2); }
+    uint16_t rowCounts() const { return static_cast<uint16_t>(regs_[vga::crtcOffset] * 2); }
     // CR14 Underline Location, bit 6: doubleword addressing (count << 2)
-    bool doublewordMode() const { return (regs_[0x14] & 0x40) != 0; }
+    bool doublewordMode() const {
+        return (regs_[vga::crtcUnderline] & vga::underlineDoubleword) != 0;
+    }
     // CR17 Mode Control
     // bit 5: in word mode, MA15 (1) or MA13 (0) goes to memory address bit 0
-    bool addressWrapMa15() const { return (regs_[0x17] & 0x20) != 0; }
+    bool addressWrapMa15() const {
+        return (regs_[vga::crtcModeControl] & vga::modeControlWrapMa15) != 0;
+    }
     // bit 6: byte mode (1) or word mode (count << 1)
-    bool byteMode() const { return (regs_[0x17] & 0x40) != 0; }
+    bool byteMode() const { return (regs_[vga::crtcModeControl] & vga::modeControlByteMode) != 0; }
 
     // How a character clock count becomes a plane offset.
     enum class Addressing : uint8_t { Byte, WordMa13, WordMa15, Doubleword };
@@ -99,10 +103,6 @@ class CrtController {
         }
         return count;
     }
-
-  private:
-    uint8_t index_ = 0;
-    std::array<uint8_t, registerCount> regs_{};
 };
 
 }  // namespace pc

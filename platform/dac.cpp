@@ -15,7 +15,7 @@ void Dac::setWriteIndex(uint8_t value) {
 }
 
 void Dac::writeData(uint8_t value) {
-    pending_[writeStep_] = value & 0x3F;
+    pending_[writeStep_] = value & vga::dacValueBits;
     if (++writeStep_ < 3) {
         return;
     }
@@ -35,9 +35,9 @@ uint8_t Dac::readData() {
 }
 
 void Dac::setEntry(uint8_t index, uint8_t r, uint8_t g, uint8_t b) {
-    entries_[index * 3u] = r & 0x3F;
-    entries_[index * 3u + 1] = g & 0x3F;
-    entries_[index * 3u + 2] = b & 0x3F;
+    entries_[index * 3u] = r & vga::dacValueBits;
+    entries_[index * 3u + 1] = g & vga::dacValueBits;
+    entries_[index * 3u + 2] = b & vga::dacValueBits;
     ++version_;
 }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/vga_address_map.h"
+
 namespace pc {
 
 class Dac {
@@ -16,7 +18,7 @@ class Dac {
     // 3C7h write: entry to read from; 3C7h read: 3 after a read index
     // write, 0 after a write index write.
     void setReadIndex(uint8_t value);
-    uint8_t state() const { return readMode_ ? 0x03 : 0x00; }
+    uint8_t state() const { return readMode_ ? vga::dacStateReading : 0x00; }
     // 3C8h write/read.
     void setWriteIndex(uint8_t value);
     uint8_t writeIndex() const { return writeIndex_; }

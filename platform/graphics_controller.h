@@ -10,28 +10,19 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/register_file.h"
 #include "platform/vga_address_map.h"
 
 namespace pc {
 
-class GraphicsController {
+// Bits that exist in each register; the rest read back as 0.
+inline constexpr std::array<uint8_t, 9> graphicsWritableBits = {0x0F, 0x0F, 0x0F, 0x1F, 0x03,
+                                                                0x7B, 0x0F, 0x0F, 0xFF};
+
+class GraphicsController : public RegisterFile<vga::gcIndexBits, graphicsWritableBits> {
   public:
-    static constexpr uint8_t registerCount = 9;
-
-    uint8_t index() const { return index_; }
-    void setIndex(uint8_t value) { index_ = value & 0x0F; }
-    uint8_t readData() const { return reg(index_); }
-    void writeData(uint8_t value) { set(index_, value); }
-
-    uint8_t reg(uint8_t i) const { return i < registerCount ? regs_[i] : 0; }
-    void set(uint8_t i, uint8_t value) {
-        if (i < registerCount) {
-            regs_[i] = value & writableBits[i];
-        }
-    }
-
     // GR04 Read Map Select, bits 1-0: the plane a read mode 0 read returns
-    uint8_t readMapSelect() const { return regs_[vga::gcReadMapSelect] & 0x03; }
+    uint8_t readMapSelect() const { return regs_[vga::gcReadMapSelect] & vga::readMapSelectPlane; }
 
     // GR05 Graphics Mode
     // bit 4: odd/even reads, A0 picks within the plane pair of GR04 bit 1
@@ -49,13 +40,9 @@ class GraphicsController {
     bool chainOddEven() const { return (regs_[vga::gcMiscellaneous] & vga::miscChainOddEven) != 0; }
     // bits 3-2: memory map; 0 (A0000h-BFFFFh) and 1 (A0000h-AFFFFh) put the
     // planes behind segment A000h, 2 and 3 (B0000h, B8000h) do not
-    bool mapsSegmentA000() const { return (regs_[vga::gcMiscellaneous] & 0x08) == 0; }
-
-  private:
-    static constexpr std::array<uint8_t, registerCount> writableBits = {
-        0x0F, 0x0F, 0x0F, 0x1F, 0x03, 0x7B, 0x0F, 0x0F, 0xFF};
-    uint8_t index_ = 0;
-    std::array<uint8_t, registerCount> regs_{};
+    bool mapsSegmentA000() const {
+        return (regs_[vga::gcMiscellaneous] & vga::miscMemoryMapMask) < vga::memoryMapB0000;
+    }
 };
 
 }  // namespace pc

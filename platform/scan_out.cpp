@@ -37,6 +37,7 @@
 #include <cstring>
 
 #include "platform/display_timing.h"
+#include "platform/vga_address_map.h"
 
 namespace pc {
 
@@ -412,14 +413,14 @@ int ScanOut::drawText(const Adapter& adapter, int cursorCell, uint8_t* out) cons
             const uint32_t w = mem[CrtController::memoryAddress<A>(count)];
             const uint32_t ch = w & 0xFF;
             const uint32_t at = (w >> 8) & 0xFF;
-            const uint16_t font = (at & 0x08) != 0 ? mapA : mapB;
+            const uint16_t font = (at & vga::textFontSelect) != 0 ? mapA : mapB;
             uint32_t glyph = (mem[static_cast<uint16_t>(font + ch * 32)] >> 16) & 0xFF;
-            uint32_t fg = at & 0x0F;
+            uint32_t fg = at & vga::textForegroundBits;
             uint32_t bg = at >> 4;
             const bool cursor = c == cursorAt;
             if (blinking) {
-                bg &= 0x07;
-                if ((at & 0x80) != 0 && hide && !cursor) {
+                bg &= vga::textBlinkBackground;
+                if ((at & vga::textBlinkBit) != 0 && hide && !cursor) {
                     fg = bg;
                 }
             }

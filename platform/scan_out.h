@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/adapter.h"
-#include "platform/machine.h"
+#include "platform/frame.h"
 
 namespace pc {
 

@@ -5,26 +5,16 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/register_file.h"
 #include "platform/vga_address_map.h"
 
 namespace pc {
 
-class Sequencer {
+// Bits that exist in each register; the rest read back as 0.
+inline constexpr std::array<uint8_t, 5> sequencerWritableBits = {0x03, 0x3D, 0x0F, 0x3F, 0x0E};
+
+class Sequencer : public RegisterFile<vga::seqIndexBits, sequencerWritableBits> {
   public:
-    static constexpr uint8_t registerCount = 5;
-
-    uint8_t index() const { return index_; }
-    void setIndex(uint8_t value) { index_ = value & 0x07; }
-    uint8_t readData() const { return reg(index_); }
-    void writeData(uint8_t value) { set(index_, value); }
-
-    uint8_t reg(uint8_t i) const { return i < registerCount ? regs_[i] : 0; }
-    void set(uint8_t i, uint8_t value) {
-        if (i < registerCount) {
-            regs_[i] = value & writableBits[i];
-        }
-    }
-
     // SR01 Clocking Mode
     // bit 0: 1 = 8-dot character clock, 0 = 9-dot (text mode's 720-dot lines)
     bool eightDotClock() const {
@@ -38,17 +28,17 @@ class Sequencer {
     bool screenOff() const { return (regs_[vga::seqClockingMode] & vga::clockingScreenOff) != 0; }
 
     // SR02 Map Mask, bits 3-0: the planes a CPU write reaches
-    uint8_t mapMask() const { return regs_[vga::seqMapMask] & 0x0F; }
+    uint8_t mapMask() const { return regs_[vga::seqMapMask] & vga::mapMaskAllPlanes; }
 
     // SR03 Character Map Select: font A (attribute bit 3 = 1) in bits 5,3,2,
     // font B (bit 3 = 0) in bits 4,1,0
     uint8_t charMapA() const {
-        return static_cast<uint8_t>(((regs_[vga::seqCharacterMapSelect] >> 3) & 0x04) |
-                                    ((regs_[vga::seqCharacterMapSelect] >> 2) & 0x03));
+        const uint8_t r = regs_[vga::seqCharacterMapSelect];
+        return static_cast<uint8_t>((r & vga::charMapAHigh) >> 3 | (r & vga::charMapALow) >> 2);
     }
     uint8_t charMapB() const {
-        return static_cast<uint8_t>(((regs_[vga::seqCharacterMapSelect] >> 2) & 0x04) |
-                                    (regs_[vga::seqCharacterMapSelect] & 0x03));
+        const uint8_t r = regs_[vga::seqCharacterMapSelect];
+        return static_cast<uint8_t>((r & vga::charMapBHigh) >> 2 | (r & vga::charMapBLow));
     }
 
     // SR04 Memory Mode
@@ -58,13 +48,6 @@ class Sequencer {
     }
     // bit 3: chain-4, CPU address bits 1-0 pick the plane
     bool chain4() const { return (regs_[vga::seqMemoryMode] & vga::memoryModeChain4) != 0; }
-
-  private:
-    // Bits that exist in each register; the rest read back as 0.
-    static constexpr std::array<uint8_t, registerCount> writableBits = {0x03, 0x3D, 0x0F, 0x3F,
-                                                                        0x0E};
-    uint8_t index_ = 0;
-    std::array<uint8_t, registerCount> regs_{};
 };
 
 }  // namespace pc

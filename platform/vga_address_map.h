@@ -40,12 +40,18 @@ inline constexpr uint8_t seqClockingMode = 0x01;
 inline constexpr uint8_t seqMapMask = 0x02;
 inline constexpr uint8_t seqCharacterMapSelect = 0x03;
 inline constexpr uint8_t seqMemoryMode = 0x04;
+inline constexpr uint8_t seqIndexBits = 0x07;  // the index register's bits
 
 inline constexpr uint8_t resetSynchronous = 0x01;   // bit 0 clear: synchronous reset
 inline constexpr uint8_t resetAsynchronous = 0x02;  // bit 1 clear: asynchronous reset
 inline constexpr uint8_t clockingEightDot = 0x01;
 inline constexpr uint8_t clockingHalfDotClock = 0x08;
 inline constexpr uint8_t clockingScreenOff = 0x20;
+inline constexpr uint8_t mapMaskAllPlanes = 0x0F;      // one bit per plane
+inline constexpr uint8_t charMapAHigh = 0x20;          // font A select bit 2
+inline constexpr uint8_t charMapALow = 0x0C;           // font A select bits 1-0
+inline constexpr uint8_t charMapBHigh = 0x10;          // font B select bit 2
+inline constexpr uint8_t charMapBLow = 0x03;           // font B select bits 1-0
 inline constexpr uint8_t memoryModeExtended = 0x02;    // more than 64 KiB
 inline constexpr uint8_t memoryModeSequential = 0x04;  // odd/even writes off
 inline constexpr uint8_t memoryModeChain4 = 0x08;
@@ -60,12 +66,15 @@ inline constexpr uint8_t gcGraphicsMode = 0x05;
 inline constexpr uint8_t gcMiscellaneous = 0x06;
 inline constexpr uint8_t gcColourDontCare = 0x07;
 inline constexpr uint8_t gcBitMask = 0x08;
+inline constexpr uint8_t gcIndexBits = 0x0F;  // the index register's bits
 
+inline constexpr uint8_t readMapSelectPlane = 0x03;  // the plane a read returns
 inline constexpr uint8_t graphicsModeOddEven = 0x10;
 inline constexpr uint8_t graphicsModeShift256 = 0x40;
 inline constexpr uint8_t miscGraphics = 0x01;
 inline constexpr uint8_t miscChainOddEven = 0x02;
 inline constexpr uint8_t miscMemoryMapMask = 0x0C;
+inline constexpr uint8_t memoryMapB0000 = 0x08;  // memory map 2; map 3 (B8000h) is 0Ch
 
 // ---- CRT Controller registers
 inline constexpr uint8_t crtcHorizontalTotal = 0x00;
@@ -93,12 +102,14 @@ inline constexpr uint8_t crtcVerticalBlankStart = 0x15;
 inline constexpr uint8_t crtcVerticalBlankEnd = 0x16;
 inline constexpr uint8_t crtcModeControl = 0x17;
 inline constexpr uint8_t crtcLineCompare = 0x18;
+inline constexpr uint8_t crtcIndexBits = 0x1F;  // the index register's bits
 
-inline constexpr uint8_t maxScanLineMask = 0x1F;    // scan lines per row, minus 1
-inline constexpr uint8_t maxScanLineDouble = 0x80;  // every line scanned twice
-inline constexpr uint8_t cursorLineMask = 0x1F;     // cursor start / end line
-inline constexpr uint8_t cursorDisable = 0x20;      // cursor start bit 5
-inline constexpr uint8_t retraceEndProtect = 0x80;  // CR00-CR07 write protect
+inline constexpr uint8_t overflowLineCompare8 = 0x10;  // CR07 bit 4: line compare bit 8
+inline constexpr uint8_t maxScanLineMask = 0x1F;       // scan lines per row, minus 1
+inline constexpr uint8_t maxScanLineDouble = 0x80;     // every line scanned twice
+inline constexpr uint8_t cursorLineMask = 0x1F;        // cursor start / end line
+inline constexpr uint8_t cursorDisable = 0x20;         // cursor start bit 5
+inline constexpr uint8_t retraceEndProtect = 0x80;     // CR00-CR07 write protect
 inline constexpr uint8_t underlineDoubleword = 0x40;
 inline constexpr uint8_t modeControlWrapMa15 = 0x20;
 inline constexpr uint8_t modeControlByteMode = 0x40;
@@ -111,12 +122,28 @@ inline constexpr uint8_t attrColourPlaneEnable = 0x12;
 inline constexpr uint8_t attrHorizontalPanning = 0x13;
 inline constexpr uint8_t attrColourSelect = 0x14;
 
+inline constexpr uint8_t attrIndexBits = 0x3F;      // the index byte's bits
+inline constexpr uint8_t attrRegisterBits = 0x1F;   // index bits 4-0: the register
 inline constexpr uint8_t attrPaletteSource = 0x20;  // index bit 5: the screen sees the palette
 inline constexpr uint8_t attrModeGraphics = 0x01;
 inline constexpr uint8_t attrModeLineGraphics = 0x04;
 inline constexpr uint8_t attrModeBlink = 0x08;
 inline constexpr uint8_t attrModeEightBit = 0x40;
 inline constexpr uint8_t attrModeBits54Select = 0x80;
+inline constexpr uint8_t colourPlaneEnableBits = 0x0F;  // one bit per colour plane
+inline constexpr uint8_t colourSelectBits76 = 0x0C;     // AR14 bits 3-2: DAC index bits 7-6
+inline constexpr uint8_t colourSelectBits54 = 0x03;     // AR14 bits 1-0: DAC index bits 5-4
+inline constexpr uint8_t paletteEntryBits = 0x3F;       // AR00-AR0F are 6 bits wide
+
+// ---- Text cells: the character in plane 0, its attribute byte in plane 1
+inline constexpr uint8_t textForegroundBits = 0x0F;   // attribute bits 3-0: foreground colour
+inline constexpr uint8_t textFontSelect = 0x08;       // attribute bit 3: font A (1) or B (0)
+inline constexpr uint8_t textBlinkBit = 0x80;         // attribute bit 7 with AR10 blink on
+inline constexpr uint8_t textBlinkBackground = 0x07;  // the background left with blink on
+
+// ---- DAC
+inline constexpr uint8_t dacValueBits = 0x3F;     // red, green and blue are 6 bits each
+inline constexpr uint8_t dacStateReading = 0x03;  // 3C7h read after a read index write
 
 // ---- Memory
 inline constexpr uint32_t planeSize = 0x10000;  // each of the four planes, 64 KiB

@@ -11,14 +11,13 @@
 
 #include "platform/graphics_controller.h"
 #include "platform/sequencer.h"
+#include "platform/vga_address_map.h"
 
 namespace pc {
 
 class VideoMemory {
   public:
-    static constexpr uint32_t planeSize = 0x10000;
-
-    VideoMemory() : words_(planeSize, 0) {}
+    VideoMemory() : words_(vga::planeSize, 0) {}
 
     uint8_t plane(int p, uint16_t offset) const {
         return static_cast<uint8_t>(words_[offset] >> (8 * (p & 3)));
@@ -70,7 +69,7 @@ class VideoMemory {
         return gc.chainOddEven() ? static_cast<uint16_t>(a & 0xFFFE) : a;
     }
     void storeMasked(uint16_t offset, uint8_t planes, uint8_t value) {
-        const uint32_t mask = byteMask[planes & 0x0F];
+        const uint32_t mask = byteMask[planes & vga::mapMaskAllPlanes];
         words_[offset] = (words_[offset] & ~mask) | ((value * 0x01010101u) & mask);
     }
     // Plane bit set -> byte lane of the 32-bit word.

@@ -6,13 +6,22 @@
 
 #include "kit/rotation.h"
 #include "kit/vga_registers.h"
-#include "platform/costs.h"
 
 namespace vectors {
 
 namespace {
 
 inline constexpr int32_t kFocalLength = 256;
+
+// Nothing paces this loop, so each dot pays its work through
+// Machine::chargeLoopIteration, at what a 486DX2-66 (2.63 CPU clocks a dot of
+// the pixel clock) would spend; its device accesses are charged on top as
+// usual. One dot: a 3x3 fixed-point rotation (nine 16-bit multiplies), the
+// perspective divide (two 32-bit divides), the plot arithmetic and the wait
+// on the ISA bus for its two read-modify-writes of video memory, some 470 CPU
+// clocks. With the four accesses on top a pass of 2000 dots lasts about one
+// frame, and the cloud's 1035 passes about 15 s.
+inline constexpr uint64_t dotCloudDot = 178;
 
 void andByte(pc::Machine& m, uint16_t offset, uint8_t mask) {
     m.write8(offset, static_cast<uint8_t>(m.read8(offset) & mask));
@@ -43,7 +52,7 @@ void drawDotCloud(pc::Machine& m, DotCloudScene& scene,
         const uint16_t mask = scene.dotMasks[static_cast<size_t>(xs & 7)];
         orByte(m, offset, static_cast<uint8_t>(mask));
         trail = TrailEntry{offset, static_cast<uint16_t>(mask ^ 0xFFFFu)};
-        m.chargeLoopIteration(pc::costs::dotCloudDot);
+        m.chargeLoopIteration(dotCloudDot);
     }
 }
 

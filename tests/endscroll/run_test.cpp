@@ -17,9 +17,10 @@
 #include "endscroll/end_scroller_flow.h"
 #include "endscroll/records.h"
 #include "platform/machine.h"
-#include "platform/probe.h"
 #include "platform/runner.h"
 #include "screen_model.h"
+#include "tests/support/program_run.h"
+#include "tests/support/whole_run.h"
 
 namespace endscroll {
 namespace {
@@ -29,7 +30,7 @@ constexpr int kFirstAssembleFrame = 2;  // retraces begun before assemble-in fra
 constexpr int kFirstScrollerFrame = 102;
 constexpr int kFirstFadeUpload = 3559;
 
-using Rgb = std::array<uint8_t, 3>;
+using pctest::Rgb;
 
 // What frame R shows: assemble-in frame k, or the page drawn by scroller
 // frame n (-1: the page without text).
@@ -74,25 +75,11 @@ struct FrameFacts {
     int textPixels = 0;  // pixels of colour 4 or more
 };
 
-class EndScrollerRun : public ::testing::Test {
+class EndScrollerRun : public pctest::WholeRun<EndScrollRecords, FrameFacts> {
   protected:
-    static void SetUpTestSuite() {
-        records_ = std::make_unique<EndScrollRecords>();
-        machine_ = std::make_unique<pc::Machine>();
-        pc::ProbeSink probe([](const pc::Machine& m, const pc::Frame& f) { look(m, f); });
-        machine_->setSink(&probe);
-        result_ = pc::runProgram(*machine_, "endscroll",
-                                 [](pc::Machine& m) { runEndScrollerShow(m, *records_); });
-        machine_->idleFrames(1);  // the last upload's frame
-        machine_->setSink(nullptr);
-    }
-    static void TearDownTestSuite() {
-        machine_.reset();
-        records_.reset();
-        facts_.clear();
-    }
+    static void SetUpTestSuite() { runOnce<&runEndScrollerShow>("endscroll", &look); }
 
-    static void look(const pc::Machine& m, const pc::Frame& f) {
+    static FrameFacts look(const pc::Machine& m, const pc::Frame& f) {
         const int r = static_cast<int>(m.retracesBegun());
         FrameFacts facts;
         std::copy_n(m.dac().begin(), facts.dac.size(), facts.dac.begin());
@@ -103,7 +90,7 @@ class EndScrollerRun : public ::testing::Test {
                 const int colour = e.assemble ? test::assembleColour(e.index, x, y)
                                               : test::scrollerColour(e.index, x, y);
                 facts.textPixels += colour >= 4 ? 1 : 0;
-                const Rgb shown = pixelOf(f, x, y);
+                const Rgb shown = pctest::screenPixel(f, x, y);
                 facts.black = facts.black && shown == Rgb{0, 0, 0};
                 if (shown != widened(m.dac(), colour)) {
                     if (facts.mismatches++ == 0) {
@@ -113,30 +100,13 @@ class EndScrollerRun : public ::testing::Test {
                 }
             }
         }
-        facts_[r] = facts;
-    }
-    static Rgb pixelOf(const pc::Frame& f, int x, int y) {
-        const size_t at = (static_cast<size_t>(2 * y) * static_cast<size_t>(f.width) +
-                           static_cast<size_t>(2 * x)) *
-                          3;
-        return {f.rgb[at], f.rgb[at + 1], f.rgb[at + 2]};
+        return facts;
     }
     // Colours 0 to 7 show DAC entries 0 to 7, colours 8 to 15 entries 16 to 23.
     static Rgb widened(const std::array<uint8_t, 768>& dac, int colour) {
-        const size_t entry = static_cast<size_t>(colour < 8 ? colour : colour + 8);
-        Rgb out{};
-        for (size_t c = 0; c < 3; ++c) {
-            const uint8_t v = dac[entry * 3 + c];
-            out[c] = static_cast<uint8_t>(v << 2 | v >> 4);
-        }
-        return out;
+        return pctest::entryRgb(dac, static_cast<size_t>(colour < 8 ? colour : colour + 8));
     }
     static const FrameFacts& at(int r) { return facts_.at(r); }
-
-    static inline std::unique_ptr<EndScrollRecords> records_;
-    static inline std::unique_ptr<pc::Machine> machine_;
-    static inline pc::ProgramResult result_;
-    static inline std::map<int, FrameFacts> facts_;
 };
 
 TEST_F(EndScrollerRun, EndsWithCodeZeroAfter3683Retraces) {

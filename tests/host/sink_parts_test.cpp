@@ -20,8 +20,8 @@
 #include "platform/host/image_file.h"
 #include "platform/host/run_control_sink.h"
 #include "platform/host/trace_sink.h"
-#include "platform/probe.h"
 #include "png_reader.h"
+#include "tests/support/probe.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/probe.h"
 #include "platform/vga_address_map.h"
 #include "tests/kit/kit_test_support.h"
+#include "tests/support/probe.h"
 
 namespace vga = pc::vga;
 

@@ -10,8 +10,8 @@
 #include "kit/display.h"
 #include "kit/palette.h"
 #include "kit/quad.h"
-#include "platform/probe.h"
 #include "tests/kit/kit_test_support.h"
+#include "tests/support/probe.h"
 
 namespace {
 

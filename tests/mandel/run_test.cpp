@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mandel/assets/backdrop.h"
@@ -19,6 +19,7 @@
 #include "platform/runner.h"
 #include "platform/vga_address_map.h"
 #include "tests/mandel/chained_screen.h"
+#include "tests/support/program_run.h"
 
 namespace vga = pc::vga;
 
@@ -39,23 +40,14 @@ struct PartRun {
     std::string printed;  // what DOS printed to standard output (the console)
 };
 
-// The host side of DOS's standard output, as the runner installs one.
-struct CapturedConsole : pc::ConsoleSink {
-    void text(std::string_view bytes) override { printed += bytes; }
-    std::string printed;
-};
-
-// Runs the part with `args`; `sink` (if any) watches the frames.
+// Runs the part with `args`; `watch` (if given) watches the frames.
 void runPart(pc::Machine& m, PartRun& run, const std::vector<std::string>& args,
-             pc::FrameSink* sink = nullptr) {
+             pctest::Watch watch = {}) {
     gRecords = &run.records;
-    m.setSink(sink);
-    CapturedConsole console;
-    m.setConsole(&console);
-    run.result = pc::runProgram(m, "mandel", &runOnTestRecords, args);
-    run.printed = console.printed;
-    m.setConsole(nullptr);
-    m.setSink(nullptr);
+    watch.args = args;
+    pctest::WatchedRun watched = pctest::runWatched(m, "mandel", &runOnTestRecords, watch);
+    run.result = watched.result;
+    run.printed = std::move(watched.printed);
     gRecords = nullptr;
 }
 
@@ -198,16 +190,22 @@ TEST(HiddenPart, EndsInTextModeWithTheMessageOnScreenAndOnStandardOutput) {
 }
 
 // Pushes a key as a chosen frame starts and notes the scale being drawn.
-class KeyAtFrame : public pc::FrameSink {
+class KeyAtFrame {
   public:
     explicit KeyAtFrame(uint64_t frame) : keyFrame_(frame) {}
-    void frameStarting(pc::Machine& m, uint64_t number) override {
+    pctest::Watch watch() {
+        pctest::Watch w;
+        w.frameStarting = [this](pc::Machine& m, uint64_t number) { frameStarting(m, number); };
+        w.frame = [this](const pc::Machine& m, const pc::Frame& f) { frame(m, f); };
+        return w;
+    }
+    void frameStarting(pc::Machine& m, uint64_t number) {
         if (number == keyFrame_) {
             m.pushKey(kEnterKey);
             stateAtKey = gRecords->mandelState;
         }
     }
-    void frame(const pc::Machine& m, const pc::Frame& f) override {
+    void frame(const pc::Machine& m, const pc::Frame& f) {
         lastFrame = f.number;
         if (f.number != kLookedAt) {
             return;
@@ -220,10 +218,10 @@ class KeyAtFrame : public pc::FrameSink {
                     continue;
                 }
                 const size_t colour = Backdrop[static_cast<size_t>(320 * y + x)];
-                const size_t at = (static_cast<size_t>(2 * y * f.width) + 2 * x) * 3;
+                const pctest::Rgb shown = pctest::screenPixel(f, x, y);
+                const pctest::Rgb expected = pctest::entryRgb(MandelPalette, colour);
                 for (size_t c = 0; c < 3; ++c) {
-                    const int v = MandelPalette[colour * 3 + c];
-                    backdropMismatches += f.rgb[at + c] != (v << 2 | v >> 4);
+                    backdropMismatches += shown[c] != expected[c];
                 }
             }
         }
@@ -243,7 +241,7 @@ TEST(HiddenPart, KeyArrivingMidRunEndsItAfterTheFrameBeingDrawn) {
     pc::Machine m;
     KeyAtFrame sink(150);
     PartRun run;
-    runPart(m, run, {code()}, &sink);
+    runPart(m, run, {code()}, sink.watch());
 
     // The frame in progress when the key came was finished and bounced; no
     // other frame followed it.

@@ -40,8 +40,13 @@ TEST(PicshowAssets, BuiltDataMatchesTheSourcePictures) {
     const assetconv::PngFile second = assetconv::readPng(dir + "/second_picture.png");
     ASSERT_EQ(first.image.width, 320);
     ASSERT_EQ(first.image.height, 400);
-    const std::vector<uint8_t> palette = assetconv::sixBitPalette(first.image, 256);
-    EXPECT_TRUE(std::equal(palette.begin(), palette.end(), PicturePalette.begin()));
+    // Both files carry the pictures' palette, so each looks in a viewer as
+    // on the screen (the second never uses entry 254, the hand-over's white).
+    for (const assetconv::PngFile* file : {&first, &second}) {
+        const std::vector<uint8_t> palette = assetconv::sixBitPalette(file->image, 256);
+        EXPECT_TRUE(std::equal(palette.begin(), palette.end(), PicturePalette.begin(),
+                               PicturePalette.end()));
+    }
     for (int y = 0; y < 400; ++y) {
         for (int x = 0; x < 320; ++x) {
             const size_t at = static_cast<size_t>(y * 320 + x);

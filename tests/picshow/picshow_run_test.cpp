@@ -15,8 +15,11 @@
 #include "picshow/picshow.h"
 #include "picshow/pictures.h"
 #include "picture_pixels.h"
-#include "platform/probe.h"
 #include "platform/runner.h"
+#include "platform/vga_address_map.h"
+#include "tests/support/program_run.h"
+
+namespace vga = pc::vga;
 
 namespace picshow {
 namespace {
@@ -35,29 +38,20 @@ struct FrameRecord {
     bool black = false;
 };
 
-// Records every frame and presses a key in the middle of the first hold.
-class RecordingSink : public pc::ProbeSink {
-  public:
-    RecordingSink()
-        : pc::ProbeSink([this](const pc::Machine& m, const pc::Frame& f) { record(m, f); }) {}
-    void frameStarting(pc::Machine& machine, uint64_t number) override {
-        if (number == keyFrame) {
-            machine.pushKey(keyPressed);
-        }
-    }
-
+// Records every frame of the run.
+struct FrameRecorder {
     std::vector<FrameRecord> frames;  // frames[n - 1] is frame n
     std::vector<uint8_t> firstPictureRgb;
     std::vector<uint8_t> secondPictureRgb;
     int width = 0;
     int height = 0;
 
-  private:
     void record(const pc::Machine& m, const pc::Frame& f) {
         FrameRecord r;
         r.dac = m.dac();
         r.latchedStart = m.latchedStartAddress();
-        r.startRegister = static_cast<uint16_t>(m.crtcReg(0x0C) << 8 | m.crtcReg(0x0D));
+        r.startRegister = static_cast<uint16_t>(m.crtcReg(vga::crtcStartHigh) << 8 |
+                                                m.crtcReg(vga::crtcStartLow));
         r.retraces = m.retracesBegun();
         const size_t bytes = static_cast<size_t>(f.width) * static_cast<size_t>(f.height) * 3;
         r.black = std::all_of(f.rgb, f.rgb + bytes, [](uint8_t v) { return v == 0; });
@@ -77,24 +71,30 @@ class PictureShowRun : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         machine_ = std::make_unique<pc::Machine>();
-        sink_ = std::make_unique<RecordingSink>();
-        machine_->setSink(sink_.get());
-        result_ = pc::runProgram(*machine_, "picshow", &runPictureShow);
-        machine_->setSink(nullptr);
+        recorder_ = std::make_unique<FrameRecorder>();
+        pctest::Watch watch;
+        watch.frame = [](const pc::Machine& m, const pc::Frame& f) { recorder_->record(m, f); };
+        // A key pressed in the middle of the first hold.
+        watch.frameStarting = [](pc::Machine& m, uint64_t number) {
+            if (number == keyFrame) {
+                m.pushKey(keyPressed);
+            }
+        };
+        result_ = pctest::runWatched(*machine_, "picshow", &runPictureShow, watch).result;
     }
     static void TearDownTestSuite() {
-        sink_.reset();
+        recorder_.reset();
         machine_.reset();
     }
-    static const FrameRecord& frame(uint64_t n) { return sink_->frames.at(n - 1); }
+    static const FrameRecord& frame(uint64_t n) { return recorder_->frames.at(n - 1); }
 
     static std::unique_ptr<pc::Machine> machine_;
-    static std::unique_ptr<RecordingSink> sink_;
+    static std::unique_ptr<FrameRecorder> recorder_;
     static pc::ProgramResult result_;
 };
 
 std::unique_ptr<pc::Machine> PictureShowRun::machine_;
-std::unique_ptr<RecordingSink> PictureShowRun::sink_;
+std::unique_ptr<FrameRecorder> PictureShowRun::recorder_;
 pc::ProgramResult PictureShowRun::result_;
 
 kit::Palette fadedIn(int k) {
@@ -113,9 +113,7 @@ kit::Palette fadedDown(int k) {
     return p;
 }
 
-uint8_t widen(uint8_t v) {
-    return static_cast<uint8_t>(v << 2 | v >> 4);
-}
+using pctest::widen;
 
 // Every pixel of the frame shows the picture's colour through the palette,
 // each picture pixel two dots wide.
@@ -138,7 +136,7 @@ void expectFrameShows(const std::vector<uint8_t>& rgb, int width,
 TEST_F(PictureShowRun, LastsExactly1113Retraces) {
     EXPECT_EQ(result_.retraces, totalRetraces);
     EXPECT_EQ(result_.exitCode, 0);
-    EXPECT_EQ(sink_->frames.size(), totalRetraces);
+    EXPECT_EQ(recorder_->frames.size(), totalRetraces);
 }
 
 TEST_F(PictureShowRun, ScreenIsBlackUntilTheFirstFadeUpload) {
@@ -160,7 +158,7 @@ TEST_F(PictureShowRun, FadeInRaisesEveryByteOneStepEveryThreeRetraces) {
 }
 
 TEST_F(PictureShowRun, ThreeRetracesPassBetweenPageSwitchAndFirstFadeDownUpload) {
-    const auto& frames = sink_->frames;
+    const auto& frames = recorder_->frames;
     const auto switched = std::find_if(frames.begin(), frames.end(), [](const FrameRecord& r) {
         return r.startRegister == 32000;
     });
@@ -193,22 +191,23 @@ TEST_F(PictureShowRun, FadeDownLowersFromWhiteTowardHandOverPalette) {
 }
 
 TEST_F(PictureShowRun, FramesShowThePictures) {
-    expectFrameShows(sink_->firstPictureRgb, sink_->width, FirstPicture, PicturePalette);
-    expectFrameShows(sink_->secondPictureRgb, sink_->width, SecondPicture, HandOverPalette);
+    expectFrameShows(recorder_->firstPictureRgb, recorder_->width, FirstPicture, PicturePalette);
+    expectFrameShows(recorder_->secondPictureRgb, recorder_->width, SecondPicture, HandOverPalette);
 }
 
 TEST_F(PictureShowRun, LeavesTheDisplayAsTheVectorPartExpectsIt) {
     const pc::Machine& m = *machine_;
     EXPECT_EQ(m.latchedStartAddress(), 32000);
     EXPECT_EQ(m.dac(), HandOverPalette);
-    EXPECT_EQ(m.seqReg(0x02), 0x08);
+    EXPECT_EQ(m.seqReg(vga::seqMapMask), 0x08);
     // The 320x400 layout: unchained, byte addressing, one scan line a row.
-    EXPECT_EQ(m.seqReg(0x04) & 0x0C, 0x04);
-    EXPECT_EQ(m.gcReg(0x05) & 0x10, 0);
-    EXPECT_EQ(m.gcReg(0x06) & 0x02, 0);
-    EXPECT_EQ(m.crtcReg(0x14) & 0x40, 0);
-    EXPECT_EQ(m.crtcReg(0x17) & 0x40, 0x40);
-    EXPECT_EQ(m.crtcReg(0x09) & 0x1F, 0);
+    EXPECT_EQ(m.seqReg(vga::seqMemoryMode) & (vga::memoryModeChain4 | vga::memoryModeSequential),
+              vga::memoryModeSequential);
+    EXPECT_EQ(m.gcReg(vga::gcGraphicsMode) & vga::graphicsModeOddEven, 0);
+    EXPECT_EQ(m.gcReg(vga::gcMiscellaneous) & vga::miscChainOddEven, 0);
+    EXPECT_EQ(m.crtcReg(vga::crtcUnderline) & vga::underlineDoubleword, 0);
+    EXPECT_EQ(m.crtcReg(vga::crtcModeControl) & vga::modeControlByteMode, vga::modeControlByteMode);
+    EXPECT_EQ(m.crtcReg(vga::crtcMaxScanLine) & vga::maxScanLineMask, 0);
     for (int y = 0; y < 400; ++y) {
         for (int x = 0; x < 320; ++x) {
             const auto offset = static_cast<uint16_t>(y * 80 + x / 4);

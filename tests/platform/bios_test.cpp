@@ -18,6 +18,13 @@ std::array<uint8_t, 3> dacEntry(const pc::Machine& m, int i) {
 
 using Rgb = std::array<uint8_t, 3>;
 
+// Stores `value` at every offset of the A000h window.
+void fillWindow(pc::Machine& m, uint8_t value) {
+    for (uint32_t a = 0; a < vga::planeSize; ++a) {
+        m.write8(static_cast<uint16_t>(a), value);
+    }
+}
+
 TEST(BiosModeSet, Mode13hDefaultDac) {
     pc::Machine m;
     m.biosSetVideoMode(0x13);
@@ -65,8 +72,8 @@ TEST(BiosModeSet, Mode0DhAttributePaletteMapsColours8To15ToDac16To23) {
     for (uint8_t c = 0; c < 16; ++c) {
         EXPECT_EQ(m.attrReg(c), c < 8 ? c : c + 8) << int{c};
     }
-    EXPECT_EQ(m.attrReg(0x10), 0x01);
-    EXPECT_EQ(m.attrReg(0x14), 0x00);
+    EXPECT_EQ(m.attrReg(vga::attrModeControl), 0x01);
+    EXPECT_EQ(m.attrReg(vga::attrColourSelect), 0x00);
 }
 
 TEST(BiosModeSet, LoadsTheModeRegisters) {
@@ -83,22 +90,23 @@ TEST(BiosModeSet, LoadsTheModeRegisters) {
         pctest::setStartAddress(m, 0x1234);
         m.out8(vga::dacPelMaskPort, 0x0F);
         m.biosSetVideoMode(c.mode);
-        EXPECT_EQ(m.seqReg(1), c.sr01);
-        EXPECT_EQ(m.seqReg(2), c.sr02);
-        EXPECT_EQ(m.seqReg(4), c.sr04);
-        EXPECT_EQ(m.gcReg(5), c.gr05);
-        EXPECT_EQ(m.gcReg(6), c.gr06);
-        EXPECT_EQ(m.gcReg(8), 0xFF);
-        EXPECT_EQ(m.crtcReg(0x09), c.cr09);
-        EXPECT_EQ(m.crtcReg(0x11), 0x8E);
-        EXPECT_EQ(m.crtcReg(0x13), c.cr13);
-        EXPECT_EQ(m.crtcReg(0x14), c.cr14);
-        EXPECT_EQ(m.crtcReg(0x17), c.cr17);
-        EXPECT_EQ(m.crtcReg(0x0C), 0);
-        EXPECT_EQ(m.crtcReg(0x0D), 0);
-        EXPECT_EQ(m.attrReg(0x10), c.ar10);
+        EXPECT_EQ(m.seqReg(vga::seqClockingMode), c.sr01);
+        EXPECT_EQ(m.seqReg(vga::seqMapMask), c.sr02);
+        EXPECT_EQ(m.seqReg(vga::seqMemoryMode), c.sr04);
+        EXPECT_EQ(m.gcReg(vga::gcGraphicsMode), c.gr05);
+        EXPECT_EQ(m.gcReg(vga::gcMiscellaneous), c.gr06);
+        EXPECT_EQ(m.gcReg(vga::gcBitMask), 0xFF);
+        EXPECT_EQ(m.crtcReg(vga::crtcMaxScanLine), c.cr09);
+        EXPECT_EQ(m.crtcReg(vga::crtcVerticalRetraceEnd), 0x8E);
+        EXPECT_EQ(m.crtcReg(vga::crtcOffset), c.cr13);
+        EXPECT_EQ(m.crtcReg(vga::crtcUnderline), c.cr14);
+        EXPECT_EQ(m.crtcReg(vga::crtcModeControl), c.cr17);
+        EXPECT_EQ(m.crtcReg(vga::crtcStartHigh), 0);
+        EXPECT_EQ(m.crtcReg(vga::crtcStartLow), 0);
+        EXPECT_EQ(m.attrReg(vga::attrModeControl), c.ar10);
         EXPECT_EQ(m.in8(vga::dacPelMaskPort), 0xFF);
-        EXPECT_EQ(m.in8(vga::attributeIndexPort) & 0x20, 0x20) << "video on";
+        EXPECT_EQ(m.in8(vga::attributeIndexPort) & vga::attrPaletteSource, vga::attrPaletteSource)
+            << "video on";
     }
 }
 
@@ -106,9 +114,7 @@ TEST(BiosModeSet, Mode13hClearsOnlyTheBytesChain4Reaches) {
     pc::Machine m;
     m.biosSetVideoMode(0x0D);
     pctest::setMapMask(m, 0x0F);
-    for (uint32_t a = 0; a < 0x10000; ++a) {
-        m.write8(static_cast<uint16_t>(a), 0x77);
-    }
+    fillWindow(m, 0x77);
     m.biosSetVideoMode(0x13);
     for (const int offset : {0x0000, 0x0004, 0xFFFC}) {
         for (int p = 0; p < 4; ++p) {
@@ -123,12 +129,10 @@ TEST(BiosModeSet, Mode13hClearsOnlyTheBytesChain4Reaches) {
 TEST(BiosModeSet, Mode0DhClearsAllPlanesAndBit7SkipsTheClear) {
     pc::Machine m;
     m.biosSetVideoMode(0x13);
-    for (uint32_t a = 0; a < 0x10000; ++a) {
-        m.write8(static_cast<uint16_t>(a), 0x55);
-    }
+    fillWindow(m, 0x55);
     m.biosSetVideoMode(0x8D);
     EXPECT_EQ(m.planeByte(1, 0x0004), 0x55);
-    EXPECT_EQ(m.seqReg(4), 0x06) << "the mode is set all the same";
+    EXPECT_EQ(m.seqReg(vga::seqMemoryMode), 0x06) << "the mode is set all the same";
     m.biosSetVideoMode(0x0D);
     for (int p = 0; p < 4; ++p) {
         EXPECT_EQ(m.planeByte(p, 0x0004), 0);
@@ -139,9 +143,7 @@ TEST(BiosModeSet, Mode0DhClearsAllPlanesAndBit7SkipsTheClear) {
 TEST(BiosModeSet, TextModeClearsCellsTo0720AndLoadsTheFontIntoPlane2) {
     pc::Machine m;
     m.biosSetVideoMode(0x13);
-    for (uint32_t a = 0; a < 0x10000; ++a) {
-        m.write8(static_cast<uint16_t>(a), 0x55);
-    }
+    fillWindow(m, 0x55);
     m.biosSetVideoMode(0x03);
     for (const int cell : {0, 1, 1999, 8191}) {
         EXPECT_EQ(m.planeByte(0, static_cast<uint16_t>(2 * cell)), 0x20) << cell;
@@ -159,7 +161,7 @@ TEST(BiosModeSet, TextModeClearsCellsTo0720AndLoadsTheFontIntoPlane2) {
 TEST(BiosModeSet, PowerOnIsTextModeWithAClearScreenAtDotZero) {
     pc::Machine m;
     EXPECT_EQ(m.dots(), 0u);
-    EXPECT_EQ(m.gcReg(6), 0x0E);
+    EXPECT_EQ(m.gcReg(vga::gcMiscellaneous), 0x0E);
     EXPECT_EQ(m.planeByte(0, 0), 0x20);
     EXPECT_EQ(m.planeByte(1, 3998), 0x07);
     EXPECT_EQ(m.programName(), "-");
@@ -177,7 +179,7 @@ TEST(BiosModeSet, ModeSetCostsAFixedSmallTime) {
 TEST(BiosModeSet, UnknownModesChangeNothing) {
     pc::Machine m;
     m.biosSetVideoMode(0x12);
-    EXPECT_EQ(m.gcReg(6), 0x0E);
+    EXPECT_EQ(m.gcReg(vga::gcMiscellaneous), 0x0E);
     EXPECT_EQ(m.planeByte(0, 0), 0x20);
 }
 

@@ -31,8 +31,9 @@ inline void setUnchained320x200(pc::Machine& m) {
     writeIndexed(m, vga::sequencerIndexPort, vga::seqMemoryMode, 0x06);
     writeIndexed(m, vga::sequencerIndexPort, vga::seqReset, 0x01);
     writeIndexed(m, vga::sequencerIndexPort, vga::seqReset, 0x03);
-    writeIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd,
-                 readIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd) & 0x7F);
+    writeIndexed(
+        m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd,
+        readIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd) & ~vga::retraceEndProtect);
     writeIndexed(m, vga::crtcIndexPort, vga::crtcUnderline, 0x00);
     writeIndexed(m, vga::crtcIndexPort, vga::crtcModeControl, 0xE3);
     writeIndexed(m, vga::crtcIndexPort, vga::crtcOffset, 0x28);

@@ -6,8 +6,8 @@
 
 #include "platform/machine.h"
 #include "platform/vga_address_map.h"
-#include "tests/platform/frame_capture.h"
 #include "tests/platform/layouts.h"
+#include "tests/support/frame_capture.h"
 
 namespace vga = pc::vga;
 

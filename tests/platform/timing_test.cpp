@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/probe.h"
 #include "platform/vga_address_map.h"
-#include "tests/platform/frame_capture.h"
 #include "tests/platform/layouts.h"
+#include "tests/support/frame_capture.h"
+#include "tests/support/probe.h"
 
 namespace vga = pc::vga;
 

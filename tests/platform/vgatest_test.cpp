@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/probe.h"
 #include "platform/runner.h"
-#include "tests/platform/frame_capture.h"
+#include "tests/support/frame_capture.h"
+#include "tests/support/probe.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "platform/machine.h"
-#include "platform/probe.h"
 #include "platform/vga_address_map.h"
+#include "tests/support/probe.h"
 #include "tunnel/records.h"
 #include "tunnel/tunnel_flow.h"
 

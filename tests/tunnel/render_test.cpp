@@ -112,7 +112,7 @@ TEST_P(RenderPageTest, WritesEveryWindowCellAndNothingElse) {
         }
     }
     EXPECT_EQ(written, (std::array<int, 4>{6400, 6400, 6400, 6400}));
-    EXPECT_EQ(m_.seqReg(0x02), 0x08);  // the Map Mask is left at plane 3
+    EXPECT_EQ(m_.seqReg(vga::seqMapMask), 0x08);  // the Map Mask is left at plane 3
 
     // Plane 1, store 2 of a row: cells 33, 37, 41, 45 (screen x 113 to 125).
     const uint16_t store = cellByte(page, 32, 60);

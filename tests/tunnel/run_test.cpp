@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/probe.h"
 #include "platform/runner.h"
+#include "tests/support/program_run.h"
+#include "tests/support/whole_run.h"
 #include "tunnel/records.h"
 #include "tunnel/tunnel.h"
 #include "tunnel/tunnel_flow.h"
@@ -19,27 +20,12 @@ namespace tunnel {
 namespace {
 
 using Dac = std::array<uint8_t, 768>;
-using Rgb = std::array<uint8_t, 3>;
+using pctest::Rgb;
 
 constexpr int kSquareFrames = 1026;
 constexpr int kTunnelFrames = 473;
 constexpr int kShowFrames = 1563;
 
-// Screen pixel (x, y) of the 320x200 picture in the 640x400 frame.
-Rgb pixelOf(const pc::Frame& f, int x, int y) {
-    const size_t at =
-        (static_cast<size_t>(2 * y) * static_cast<size_t>(f.width) + static_cast<size_t>(2 * x)) *
-        3;
-    return {f.rgb[at], f.rgb[at + 1], f.rgb[at + 2]};
-}
-Rgb widened(const Dac& dac, int colour) {
-    Rgb out{};
-    for (size_t c = 0; c < 3; ++c) {
-        const int v = dac[static_cast<size_t>(colour) * 3 + c];
-        out[c] = static_cast<uint8_t>(v << 2 | v >> 4);
-    }
-    return out;
-}
 bool inWindow(int x, int y) {
     return x >= 80 && x <= 239 && y >= 20 && y <= 179;
 }
@@ -63,25 +49,11 @@ struct FrameFacts {
     std::vector<uint8_t> picture;  // kept for a few frames only
 };
 
-class TunnelRun : public ::testing::Test {
+class TunnelRun : public pctest::WholeRun<TunnelRecords, FrameFacts> {
   protected:
-    static void SetUpTestSuite() {
-        records_ = std::make_unique<TunnelRecords>();
-        machine_ = std::make_unique<pc::Machine>();
-        pc::ProbeSink probe([](const pc::Machine& m, const pc::Frame& f) { look(m, f); });
-        machine_->setSink(&probe);
-        result_ = pc::runProgram(*machine_, "tunnel",
-                                 [](pc::Machine& m) { runTunnelShow(m, *records_); });
-        machine_->idleFrames(1);  // the last upload's frame
-        machine_->setSink(nullptr);
-    }
-    static void TearDownTestSuite() {
-        machine_.reset();
-        records_.reset();
-        facts_.clear();
-    }
+    static void SetUpTestSuite() { runOnce<&runTunnelShow>("tunnel", &look); }
 
-    static void look(const pc::Machine& m, const pc::Frame& f) {
+    static FrameFacts look(const pc::Machine& m, const pc::Frame& f) {
         FrameFacts facts;
         facts.dac = m.dac();
         facts.startAddress = m.latchedStartAddress();
@@ -92,7 +64,7 @@ class TunnelRun : public ::testing::Test {
             const std::array<Rgb, 3> expected = squarePalette();
             for (int y = 0; y < 200; ++y) {
                 for (int x = 0; x < 320; ++x) {
-                    const Rgb p = pixelOf(f, x, y);
+                    const Rgb p = pctest::screenPixel(f, x, y);
                     if (inWindow(x, y)) {
                         facts.windowLit += p != Rgb{0, 0, 0} ? 1 : 0;
                         facts.windowSum += p[0];
@@ -106,7 +78,7 @@ class TunnelRun : public ::testing::Test {
             facts.picture.assign(f.rgb, f.rgb + static_cast<size_t>(f.width * f.height * 3));
             width_ = f.width;
         }
-        facts_[n] = std::move(facts);
+        return facts;
     }
     static bool keepPicture(int n) {
         return n == 1 || n == 1226 || n == 1227 || n == 1532 || n == kShowFrames;
@@ -117,17 +89,14 @@ class TunnelRun : public ::testing::Test {
     }
     static std::array<Rgb, 3> squarePalette() {
         const Dac& load = loadPalette();
-        return {widened(load, 0), widened(load, 130), widened(load, 129)};
+        return {pctest::entryRgb(load, 0), pctest::entryRgb(load, 130),
+                pctest::entryRgb(load, 129)};
     }
     static Rgb pictureAt(int n, int x, int y) {
         const pc::Frame f{0, 0, width_, 400, facts_.at(n).picture.data()};
-        return pixelOf(f, x, y);
+        return pctest::screenPixel(f, x, y);
     }
 
-    static inline std::unique_ptr<TunnelRecords> records_;
-    static inline std::unique_ptr<pc::Machine> machine_;
-    static inline pc::ProgramResult result_;
-    static inline std::map<int, FrameFacts> facts_;
     static inline int width_ = 640;
 };
 

@@ -11,8 +11,8 @@
 
 #include "kit/display.h"
 #include "platform/machine.h"
-#include "platform/probe.h"
 #include "platform/runner.h"
+#include "tests/support/probe.h"
 #include "tests/vectors/planar_test_support.h"
 #include "tests/vectors/second_phase_harness.h"
 

@@ -17,7 +17,7 @@
 #include "kit/palette.h"
 #include "kit/rotation.h"
 #include "platform/machine.h"
-#include "platform/probe.h"
+#include "tests/support/probe.h"
 #include "tests/vectors/planar_test_support.h"
 #include "vectors/assets/dot_cloud.h"
 #include "vectors/square_timeline.h"

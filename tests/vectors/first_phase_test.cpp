@@ -23,8 +23,8 @@
 #include "picshow/hand_over_palette.h"
 #include "picshow/picshow.h"
 #include "platform/machine.h"
-#include "platform/probe.h"
 #include "platform/runner.h"
+#include "tests/support/probe.h"
 #include "vectors/records.h"
 
 namespace vectors {

@@ -11,7 +11,7 @@
 
 #include "kit/display.h"
 #include "platform/machine.h"
-#include "platform/probe.h"
+#include "tests/support/probe.h"
 #include "tests/vectors/planar_test_support.h"
 #include "vectors/plane_spans.h"
 #include "vectors/square_timeline.h"

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/probe.h"
+#include "tests/support/probe.h"
+#include "tests/support/program_run.h"
 
 namespace pctest {
 
@@ -54,12 +55,7 @@ inline CapturedFrame nextFrame(pc::Machine& m) {
 
 // The RGB a 6-bit DAC entry shows.
 inline std::array<uint8_t, 3> dacRgb(const pc::Machine& m, int index) {
-    std::array<uint8_t, 3> rgb{};
-    for (size_t c = 0; c < 3; ++c) {
-        const uint8_t v = m.dac()[static_cast<size_t>(index) * 3 + c];
-        rgb[c] = static_cast<uint8_t>(v << 2 | v >> 4);
-    }
-    return rgb;
+    return entryRgb(m.dac(), static_cast<size_t>(index));
 }
 
 // With SHOW_TEST_FRAMES set to a folder, saves the frame there as NAME.ppm.
