@@ -11,6 +11,7 @@ namespace vectors {
 
 namespace {
 
+constexpr uint16_t kBlockFrames = 100;
 constexpr uint8_t kRowOffset80 = 0x28;  // CRTC Offset for 640-pixel rows
 constexpr uint16_t kShownRowBytes = 40;
 constexpr uint16_t kPageRows = 200;
@@ -49,11 +50,19 @@ int16_t floorShift(int16_t value, int bits) {
     return static_cast<int16_t>(int32_t{value} >> bits);
 }
 
-void orByte(pc::Machine& m, uint16_t address, uint8_t bits) {
-    m.write8(address, static_cast<uint8_t>(m.read8(address) | bits));
-}
-
 }  // namespace
+
+void runFallingBlocks(pc::Machine& m, VectorRecords& r) {
+    while (r.sceneFrame != kBlockFrames) {
+        // The page state goes on from the first phase; its slot is not used.
+        kit::flipPages(m, r.quad.pages, kBlockPageA, kBlockPageB);
+        kit::waitVerticalRetrace(m);
+        clearBlockLayer(m, r);
+        moveFallingBlocks(r);
+        drawFallingBlocks(m, r);
+        r.sceneFrame = static_cast<uint16_t>(r.sceneFrame + 1u);
+    }
+}
 
 void setUpFallingBlocks(pc::Machine& m, VectorRecords& r) {
     kit::initPlanarMode(m, r.fallingBlocksPalette, kit::ClearSize::Bytes32000);
@@ -129,8 +138,8 @@ void drawFallingBlocks(pc::Machine& m, VectorRecords& r) {
         for (int row = 0; row < kBlockRows; ++row) {
             const int32_t address = start + row * kBlockRowBytes;
             for (int byte = 0; byte < 4; ++byte) {
-                orByte(m, static_cast<uint16_t>((address + byte) & 0xFFFF),
-                       mask[static_cast<size_t>(byte)]);
+                kit::orByte(m, static_cast<uint16_t>((address + byte) & 0xFFFF),
+                            mask[static_cast<size_t>(byte)]);
             }
         }
     }

@@ -29,6 +29,10 @@ inline constexpr std::array<std::array<uint8_t, 4>, 8> BlockMasks = {{
     {0x01, 0xFF, 0xFE, 0x00},
 }};
 
+// The 100 frames of the scene, counted in `sceneFrame` from where the first
+// phase left it; the pages flip on from the first phase's page state.
+void runFallingBlocks(pc::Machine& m, VectorRecords& r);
+
 // Mode 0Dh with 80-byte rows, the bands in planes 0 and 1 and plane 2 set
 // over both pages: page A shown, wholly black. Leaves the Map Mask at 04h.
 void setUpFallingBlocks(pc::Machine& m, VectorRecords& r);

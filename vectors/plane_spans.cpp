@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "kit/display.h"
 #include "kit/edge_walk.h"
 #include "kit/vga_registers.h"
 
@@ -15,10 +16,11 @@ inline constexpr int32_t kBandSplitRow = 100;
 
 // Sets or clears the bits of `mask` in one byte of the selected plane.
 void applyMask(pc::Machine& m, uint16_t address, uint8_t mask, SpanMode mode) {
-    const uint8_t old = m.read8(address);
-    const uint8_t next = mode == SpanMode::Fill ? static_cast<uint8_t>(old | mask)
-                                                : static_cast<uint8_t>(old & ~mask);
-    m.write8(address, next);
+    if (mode == SpanMode::Fill) {
+        kit::orByte(m, address, mask);
+    } else {
+        kit::andByte(m, address, static_cast<uint8_t>(~mask));
+    }
 }
 
 struct RowRange {

@@ -26,6 +26,7 @@
 #include "platform/probe.h"
 #include "platform/runner.h"
 #include "vectors/records.h"
+#include "vectors/vectors.h"
 
 namespace vectors {
 namespace {
