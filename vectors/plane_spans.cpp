@@ -11,6 +11,7 @@ namespace vectors {
 
 namespace {
 
+inline constexpr int32_t kShownBytes = 40;
 inline constexpr int32_t kLastColumn = 319;
 inline constexpr int32_t kBandSplitRow = 100;
 
@@ -60,6 +61,15 @@ void scanPlaneEdge(kit::SpanTable& spans, int16_t& rowStep, int16_t x1, int16_t 
                    int16_t y2) {
     kit::walkEdge(x1, y1, x2, y2, rowStep,
                   [&spans](int32_t x, int32_t y) { kit::widenSpan(spans, x, y); });
+}
+
+void storeShownBytes(pc::Machine& m, uint16_t page, int32_t first, int32_t last, uint32_t value) {
+    for (int32_t row = first; row < last; ++row) {
+        const auto start = static_cast<uint16_t>((page + kRowBytes * row) & 0xFFFF);
+        for (int32_t i = 0; i < kShownBytes; i += 4) {
+            m.write32(static_cast<uint16_t>(start + i), value);
+        }
+    }
 }
 
 void writePlaneSpan(pc::Machine& m, uint16_t rowStart, int16_t left, int16_t right, int16_t offset,

@@ -15,26 +15,11 @@ namespace vectors {
 
 namespace {
 
-inline constexpr int32_t kShownBytes = 40;
 inline constexpr int32_t kBandRows = 100;
 inline constexpr uint16_t kStopSlideAt = 160;
 inline constexpr uint16_t kSlideOutAt = 600;
 inline constexpr int16_t kWobbleLimit = 14;
 inline constexpr int32_t kWobbleBase = 70;
-
-uint16_t rowAddress(uint16_t page, int32_t row) {
-    return static_cast<uint16_t>((page + kRowBytes * row) & 0xFFFF);
-}
-
-// Bytes 0 to 39 of rows first..last - 1, through the Map Mask as it stands.
-void storeShownBytes(pc::Machine& m, uint16_t page, int32_t first, int32_t last, uint32_t value) {
-    for (int32_t row = first; row < last; ++row) {
-        const uint16_t start = rowAddress(page, row);
-        for (int32_t i = 0; i < kShownBytes; i += 4) {
-            m.write32(static_cast<uint16_t>(start + i), value);
-        }
-    }
-}
 
 // The two bands: plane 0 over rows 0 to 99, plane 1 over rows 100 to 199.
 void drawBands(pc::Machine& m, uint16_t page) {
