@@ -1,5 +1,6 @@
 #include "endscroll/background.h"
 
+#include "kit/display.h"
 #include "kit/vga_registers.h"
 
 namespace endscroll {
@@ -8,18 +9,12 @@ namespace {
 
 constexpr size_t halfBytes = 4000;
 
-// Four image bytes as one little-endian store: the first lands lowest.
-uint32_t fourBytes(const uint8_t* bytes) {
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
-           uint32_t{bytes[3]} << 24;
-}
-
 // Image bytes [first, first + count) to video offsets from `target` on, as
 // 32-bit stores; offsets wrap at 64 KiB as the 16-bit register would.
 void copyRows(pc::Machine& m, const PlaneImage& image, size_t first, size_t count,
               uint16_t target) {
     for (size_t i = 0; i < count; i += 4) {
-        m.write32(static_cast<uint16_t>(target + i), fourBytes(image.data() + first + i));
+        m.write32(static_cast<uint16_t>(target + i), kit::packFourBytes(image.data() + first + i));
     }
 }
 

@@ -52,11 +52,7 @@ constexpr kit::Palette24 scrollerPaletteAtLoad() {
         {54, 54, 54}, {56, 56, 56}, {58, 58, 58}, {63, 63, 63},  // text over shadow
     }};
     kit::Palette24 p{};
-    for (size_t i = 0; i < entries.size(); ++i) {
-        for (size_t c = 0; c < 3; ++c) {
-            p[i * 3 + c] = entries[i][c];
-        }
-    }
+    kit::setPaletteEntries(p, 0, entries);
     return p;
 }
 

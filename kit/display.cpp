@@ -34,9 +34,7 @@ void setUnchainedMode(pc::Machine& m) {
     vga::writeIndexed(m, vga::sequencerIndexPort, vga::seqReset, 0x01);
     vga::writeIndexed(m, vga::sequencerIndexPort, vga::seqReset, 0x03);
     // Lift the write protection of CRTC 0-7, keeping the retrace end bits.
-    m.out8(vga::crtcIndexPort, vga::crtcVerticalRetraceEnd);
-    const uint8_t retraceEnd = m.in8(vga::crtcDataPort);
-    m.out8(vga::crtcDataPort, static_cast<uint8_t>(retraceEnd & 0x7F));
+    vga::modifyIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd, 0x7F, 0x00);
     vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcUnderline, 0x00);    // no doubleword
     vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcModeControl, 0xE3);  // byte addressing
     vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcOffset, 0x28);       // 80-byte rows
@@ -67,7 +65,8 @@ void clearVideoMemory(pc::Machine& m, ClearSize size) {
 }
 
 void setStartAddress(pc::Machine& m, uint16_t offset) {
-    vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcStartLow, static_cast<uint8_t>(offset & 0xFF));
+    vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcStartLow,
+                      static_cast<uint8_t>(offset & 0xFF));
     vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcStartHigh, static_cast<uint8_t>(offset >> 8));
 }
 

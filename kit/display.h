@@ -32,6 +32,23 @@ void flipPages(pc::Machine& m, PageToggleState& state, uint16_t pageA, uint16_t 
 // A scene that keeps no per-page tables of its own: `pageSlot` is left as it is.
 void flipPages(pc::Machine& m, PageFlipState& state, uint16_t pageA, uint16_t pageB);
 
+// One byte of video memory read through Read Map Select and written back
+// through the Map Mask with the bits set or kept.
+inline void orByte(pc::Machine& m, uint16_t offset, uint8_t bits) {
+    m.write8(offset, static_cast<uint8_t>(m.read8(offset) | bits));
+}
+inline void andByte(pc::Machine& m, uint16_t offset, uint8_t keep) {
+    m.write8(offset, static_cast<uint8_t>(m.read8(offset) & keep));
+}
+
+// Four bytes as one little-endian 32-bit store: the first lands lowest.
+constexpr uint32_t packFourBytes(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
+    return uint32_t{b0} | uint32_t{b1} << 8 | uint32_t{b2} << 16 | uint32_t{b3} << 24;
+}
+constexpr uint32_t packFourBytes(const uint8_t* bytes) {
+    return packFourBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
 // Fills the 16000 bytes of the back page with the colour, Map Mask 0Fh.
 void clearDrawPage(pc::Machine& m, uint16_t drawOffset, uint8_t backgroundColour);
 

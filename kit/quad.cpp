@@ -10,19 +10,15 @@ namespace kit {
 
 namespace {
 
-inline constexpr int32_t focalLength = 256;
-inline constexpr int32_t centreX = 160;
-inline constexpr int32_t centreY = 100;
-
 int16_t saturate16(int64_t v) {
     return static_cast<int16_t>(std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(),
                                                     std::numeric_limits<int16_t>::max()));
 }
 
-// 256 * coordinate / depth + centre, truncated toward zero. A depth at or
-// behind the eye is taken as 1 and a quotient beyond 16 bits is saturated:
-// the walk, fill and plot then keep such a corner's drawing inside the page.
-int16_t projectAxis(int16_t coordinate, int32_t depth, int32_t centre) {
+// projectAxis in 16 bits. A depth at or behind the eye is taken as 1 and a
+// quotient beyond 16 bits is saturated: the walk, fill and plot then keep
+// such a corner's drawing inside the page.
+int16_t projectAxisSaturated(int16_t coordinate, int32_t depth, int32_t centre) {
     const int64_t quotient = int64_t{focalLength} * coordinate / std::max(depth, int32_t{1});
     return saturate16(int64_t{saturate16(quotient)} + centre);
 }
@@ -33,10 +29,10 @@ void projectQuad(KitQuad& quad) {
     const size_t entry = cornerEntry(quad.pages.pageSlot);
     for (size_t k = 0; k < 4; ++k) {
         const Vertex& v = quad.rotatedQuad[quad.quadFace.vertexIndex[k] & 3u];
-        const int16_t depth =
-            static_cast<int16_t>(static_cast<uint16_t>((v.z + 256 + quad.quadDistance) & 0xFFFF));
-        quad.projectedQuad.corner[k].x[entry] = projectAxis(v.x, depth, centreX);
-        quad.projectedQuad.corner[k].y[entry] = projectAxis(v.y, depth, centreY);
+        const int16_t depth = static_cast<int16_t>(
+            static_cast<uint16_t>((v.z + focalLength + quad.quadDistance) & 0xFFFF));
+        quad.projectedQuad.corner[k].x[entry] = projectAxisSaturated(v.x, depth, screenCentreX);
+        quad.projectedQuad.corner[k].y[entry] = projectAxisSaturated(v.y, depth, screenCentreY);
     }
 }
 

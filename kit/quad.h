@@ -66,6 +66,19 @@ struct KitQuad {
     uint8_t outlineColour = 0;
 };
 
+// The perspective every 3-D scene of the show uses: a point at depth d (its
+// z, plus the eye's distance, plus the focal length) lands at
+// focalLength * coordinate / d from the screen centre.
+inline constexpr int32_t focalLength = 256;
+inline constexpr int32_t screenCentreX = 160;
+inline constexpr int32_t screenCentreY = 100;
+
+// One axis of that, in 32 bits, the quotient truncated toward zero. The
+// caller keeps the depth non-zero.
+constexpr int32_t projectAxis(int32_t coordinate, int32_t depth, int32_t centre) {
+    return focalLength * coordinate / depth + centre;
+}
+
 // The kit's page-B value of `pageSlot`, and the pages of its unchained layout.
 inline constexpr uint16_t kitPageSlotB = 2;
 inline constexpr uint16_t kitPageA = 0x0000;

@@ -19,10 +19,6 @@ int16_t bits8to23(int64_t value) {
     return wrap16(value >> 8);
 }
 
-uint16_t stepAngle(uint16_t angle, int16_t step) {
-    return static_cast<uint16_t>((int32_t{angle} + int32_t{step}) & 1023);
-}
-
 }  // namespace
 
 SineTable::SineTable() {

@@ -35,6 +35,11 @@ struct MotionRecord {
     RotationMatrix matrix;
 };
 
+// An angle moved by a signed step, kept within one turn.
+constexpr uint16_t stepAngle(uint16_t angle, int16_t step) {
+    return static_cast<uint16_t>((int32_t{angle} + int32_t{step}) & 1023);
+}
+
 // Steps the three angles, then rebuilds sines, cosines and the matrix.
 void buildRotationMatrix(MotionRecord& motion, const SineTable& sines);
 

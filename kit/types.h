@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace kit {
@@ -13,6 +14,29 @@ using Palette = std::array<uint8_t, 768>;
 using Palette24 = std::array<uint8_t, 72>;
 // 320x200 pixels, one byte each, row after row.
 using LinearPicture = std::array<uint8_t, 64000>;
+
+// Colours from DAC entry `first` on, an R, G, B triple each, into a palette
+// of 768 or 72 bytes; the other entries are left alone.
+template <size_t Bytes, size_t Count>
+constexpr void setPaletteEntries(std::array<uint8_t, Bytes>& palette, size_t first,
+                                 const std::array<std::array<uint8_t, 3>, Count>& colours) {
+    for (size_t i = 0; i < Count; ++i) {
+        for (size_t c = 0; c < 3; ++c) {
+            palette[(first + i) * 3 + c] = colours[i][c];
+        }
+    }
+}
+
+// The same for entries scattered over the palette: {index, R, G, B} each.
+template <size_t Bytes, size_t Count>
+constexpr void setIndexedEntries(std::array<uint8_t, Bytes>& palette,
+                                 const std::array<std::array<uint8_t, 4>, Count>& entries) {
+    for (const auto& e : entries) {
+        for (size_t c = 0; c < 3; ++c) {
+            palette[size_t{e[0]} * 3 + c] = e[c + 1];
+        }
+    }
+}
 
 struct Vertex {
     int16_t x = 0;

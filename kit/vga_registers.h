@@ -24,6 +24,14 @@ inline uint8_t readIndexed(pc::Machine& m, uint16_t indexPort, uint8_t index) {
     return m.in8(dataPortOf(indexPort));
 }
 
+// Changes some bits of a register and keeps the others: read back, the
+// `keep` bits kept, the `set` bits set, the value written to the data port.
+inline void modifyIndexed(pc::Machine& m, uint16_t indexPort, uint8_t index, uint8_t keep,
+                          uint8_t set) {
+    const uint8_t value = readIndexed(m, indexPort, index);
+    m.out8(dataPortOf(indexPort), static_cast<uint8_t>((value & keep) | set));
+}
+
 // Sequencer Map Mask: the planes that a CPU write reaches.
 inline void setMapMask(pc::Machine& m, uint8_t planes) {
     writeIndexed(m, sequencerIndexPort, seqMapMask, planes);

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kit/display.h"
 #include "kit/palette.h"
 #include "mandel/assets/backdrop.h"
 #include "mandel/mandel.h"
@@ -13,12 +14,6 @@ namespace {
 
 constexpr uint8_t kChainedMode = 0x13;
 
-// Four pixels a store, little-endian: the leftmost in the low byte.
-uint32_t fourPixels(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
 }  // namespace
 
 void initChainedMode(pc::Machine& m) {
@@ -29,7 +24,7 @@ void initChainedMode(pc::Machine& m) {
 void copyBackdrop(pc::Machine& m) {
     // In mode 13h pixel (x, y) is byte 320y + x: the picture goes in as it is.
     for (size_t at = 0; at < Backdrop.size(); at += 4) {
-        m.write32(static_cast<uint16_t>(at), fourPixels(&Backdrop[at]));
+        m.write32(static_cast<uint16_t>(at), kit::packFourBytes(&Backdrop[at]));
     }
 }
 

@@ -5,33 +5,23 @@
 
 namespace picshow {
 
-namespace {
-
-// Index to the index port, read the data port, write the changed value back:
-// the register's other bits stay as the BIOS left them.
-void readModifyWrite(pc::Machine& m, uint16_t indexPort, uint8_t index, uint8_t keep, uint8_t set) {
-    const uint8_t value = kit::vga::readIndexed(m, indexPort, index);
-    m.out8(kit::vga::dataPortOf(indexPort), static_cast<uint8_t>((value & keep) | set));
-}
-
-}  // namespace
-
 void setUnchained400LineMode(pc::Machine& m) {
     namespace vga = kit::vga;
     m.biosSetVideoMode(0x13);
+    // Each change keeps the register's other bits as the BIOS left them.
     // Chain-4 off, odd/even off: every plane is addressed linearly.
-    readModifyWrite(m, vga::sequencerIndexPort, vga::seqMemoryMode, 0xF7, 0x04);
-    readModifyWrite(m, vga::graphicsIndexPort, vga::gcGraphicsMode, 0xEF,
-                    0x00);  // host odd/even off
-    readModifyWrite(m, vga::graphicsIndexPort, vga::gcMiscellaneous, 0xFD,
-                    0x00);                                                     // chain odd/even off
-    readModifyWrite(m, vga::crtcIndexPort, vga::crtcUnderline, 0xBF, 0x00);    // no doublewords
-    readModifyWrite(m, vga::crtcIndexPort, vga::crtcModeControl, 0xFF, 0x40);  // byte addressing
+    vga::modifyIndexed(m, vga::sequencerIndexPort, vga::seqMemoryMode, 0xF7, 0x04);
+    vga::modifyIndexed(m, vga::graphicsIndexPort, vga::gcGraphicsMode, 0xEF,
+                       0x00);  // host odd/even off
+    vga::modifyIndexed(m, vga::graphicsIndexPort, vga::gcMiscellaneous, 0xFD,
+                       0x00);  // chain odd/even off
+    vga::modifyIndexed(m, vga::crtcIndexPort, vga::crtcUnderline, 0xBF, 0x00);    // no doublewords
+    vga::modifyIndexed(m, vga::crtcIndexPort, vga::crtcModeControl, 0xFF, 0x40);  // byte addressing
     vga::setMapMask(m, 0x0F);
     kit::clearVideoMemory(m, kit::ClearSize::Bytes65535);
     // One scan line a row instead of two: 400 rows fill the screen. The
     // Offset the BIOS set already gives 80-byte rows with byte addressing.
-    readModifyWrite(m, vga::crtcIndexPort, vga::crtcMaxScanLine, 0xE0, 0x00);
+    vga::modifyIndexed(m, vga::crtcIndexPort, vga::crtcMaxScanLine, 0xE0, 0x00);
     kit::setStartAddress(m, 0);
 }
 

@@ -12,9 +12,7 @@ namespace picshow {
 // of the second picture has colour 254, so the change never shows on it.
 constexpr kit::Palette makeHandOverPalette(const kit::Palette& picture) {
     kit::Palette palette = picture;
-    palette[254 * 3 + 0] = 63;
-    palette[254 * 3 + 1] = 63;
-    palette[254 * 3 + 2] = 63;
+    kit::setPaletteEntries(palette, 254, std::array<std::array<uint8_t, 3>, 1>{{{63, 63, 63}}});
     return palette;
 }
 

@@ -1,20 +1,10 @@
 // Copying the pictures into video memory, one plane at a time.
+#include "kit/display.h"
 #include "kit/vga_registers.h"
 #include "picshow/picshow.h"
 #include "picshow/pictures.h"
 
 namespace picshow {
-
-namespace {
-
-// Four bytes of a block as one little-endian store: the first byte lands at
-// the lowest offset.
-uint32_t fourBytes(const uint8_t* bytes) {
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
-           uint32_t{bytes[3]} << 24;
-}
-
-}  // namespace
 
 void uploadPictures(pc::Machine& m) {
     // 32-bit stores: 64000 of them keep the copy well inside the first frame.
@@ -25,7 +15,7 @@ void uploadPictures(pc::Machine& m) {
             kit::vga::setMapMask(m, static_cast<uint8_t>(1u << plane));
             const uint8_t* block = picture.data() + plane * planeBlockBytes;
             for (size_t i = 0; i < planeBlockBytes; i += 4) {
-                m.write32(static_cast<uint16_t>(base + i), fourBytes(block + i));
+                m.write32(static_cast<uint16_t>(base + i), kit::packFourBytes(block + i));
             }
         }
     }

@@ -39,11 +39,7 @@ constexpr kit::Palette tunnelPaletteAtLoad() {
         {4, 0, 3},
         {15, 15, 15},
     }};
-    for (size_t i = 0; i < kColours.size(); ++i) {
-        for (size_t c = 0; c < 3; ++c) {
-            p[(129 + i) * 3 + c] = kColours[i][c];
-        }
-    }
+    kit::setPaletteEntries(p, 129, kColours);
     return p;
 }
 

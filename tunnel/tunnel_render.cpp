@@ -1,5 +1,6 @@
 #include "tunnel/tunnel_render.h"
 
+#include "kit/display.h"
 #include "kit/vga_registers.h"
 
 namespace tunnel {
@@ -26,7 +27,7 @@ void renderTunnel(pc::Machine& m, const TunnelRecords& r) {
     const uint16_t scroll = textureScroll(r);
     const uint8_t* const texture = r.smokeTexture.data();
     const uint8_t* const shade = r.shadeTable.data();
-    const auto colour = [=](uint16_t word) -> uint32_t {
+    const auto colour = [=](uint16_t word) -> uint8_t {
         return shadeCell(texture, shade, word, scroll);
     };
     const uint16_t windowStart =
@@ -40,9 +41,9 @@ void renderTunnel(pc::Machine& m, const TunnelRecords& r) {
         for (int y = 0; y < kWindowSize; ++y) {
             for (int k = 0; k < kWritesPerRow; ++k) {
                 const uint16_t* const w = words + 16 * k;
-                const uint32_t four =
-                    colour(w[0]) | colour(w[4]) << 8 | colour(w[8]) << 16 | colour(w[12]) << 24;
-                m.write32(static_cast<uint16_t>(rowStart + 4 * k), four);
+                m.write32(
+                    static_cast<uint16_t>(rowStart + 4 * k),
+                    kit::packFourBytes(colour(w[0]), colour(w[4]), colour(w[8]), colour(w[12])));
             }
             words += kWindowSize;
             rowStart = static_cast<uint16_t>(rowStart + kRowBytes);

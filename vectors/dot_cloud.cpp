@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
+#include "kit/display.h"
+#include "kit/quad.h"
 #include "kit/rotation.h"
 #include "kit/vga_registers.h"
 
 namespace vectors {
 
 namespace {
-
-inline constexpr int32_t kFocalLength = 256;
 
 // Nothing paces this loop, so each dot pays its work through
 // Machine::chargeLoopIteration, at what a 486DX2-66 (2.63 CPU clocks a dot of
@@ -23,14 +23,6 @@ inline constexpr int32_t kFocalLength = 256;
 // frame, and the cloud's 1035 passes about 15 s.
 inline constexpr uint64_t dotCloudDot = 178;
 
-void andByte(pc::Machine& m, uint16_t offset, uint8_t mask) {
-    m.write8(offset, static_cast<uint8_t>(m.read8(offset) & mask));
-}
-
-void orByte(pc::Machine& m, uint16_t offset, uint8_t mask) {
-    m.write8(offset, static_cast<uint8_t>(m.read8(offset) | mask));
-}
-
 }  // namespace
 
 void drawDotCloud(pc::Machine& m, DotCloudScene& scene,
@@ -39,18 +31,18 @@ void drawDotCloud(pc::Machine& m, DotCloudScene& scene,
     kit::vga::setReadMapSelect(m, 3);
     for (size_t i = 0; i < cloud.size(); ++i) {
         TrailEntry& trail = scene.dotTrail[i];
-        andByte(m, trail.offset, static_cast<uint8_t>(trail.eraseMask & 0xFF));
+        kit::andByte(m, trail.offset, static_cast<uint8_t>(trail.eraseMask & 0xFF));
 
         const kit::Vertex p =
             kit::rotatePoint(scene.dotCloudMotion, cloud[i].x, cloud[i].y, cloud[i].z);
-        const int32_t depth = int32_t{p.z} + kFocalLength + scene.dotDistance;
-        const int32_t xs = kFocalLength * p.x / depth + 160;
-        const int32_t ys = kFocalLength * p.y / depth + 100;
+        const int32_t depth = int32_t{p.z} + kit::focalLength + scene.dotDistance;
+        const int32_t xs = kit::projectAxis(p.x, depth, kit::screenCentreX);
+        const int32_t ys = kit::projectAxis(p.y, depth, kit::screenCentreY);
 
         // Nothing is clipped: off-screen dots land in hidden memory.
         const auto offset = static_cast<uint16_t>(((xs >> 3) + 80 * ys) & 0xFFFF);
         const uint16_t mask = scene.dotMasks[static_cast<size_t>(xs & 7)];
-        orByte(m, offset, static_cast<uint8_t>(mask));
+        kit::orByte(m, offset, static_cast<uint8_t>(mask));
         trail = TrailEntry{offset, static_cast<uint16_t>(mask ^ 0xFFFFu)};
         m.chargeLoopIteration(dotCloudDot);
     }

@@ -6,7 +6,7 @@
 
 #include "kit/types.h"
 #include "platform/machine.h"
-#include "vectors/second_phase_records.h"
+#include "vectors/records.h"
 
 namespace vectors {
 

@@ -6,15 +6,16 @@
 #include "kit/display.h"
 #include "kit/palette.h"
 #include "kit/vga_registers.h"
+#include "vectors/plane_spans.h"
 
 namespace vectors {
 
 namespace {
 
+constexpr uint16_t kBlockFrames = 100;
 constexpr uint8_t kRowOffset80 = 0x28;  // CRTC Offset for 640-pixel rows
-constexpr uint16_t kShownRowBytes = 40;
 constexpr uint16_t kPageRows = 200;
-constexpr uint16_t kPageBytes = kPageRows * kBlockRowBytes;
+constexpr uint16_t kPageBytes = kPageRows * kRowBytes;
 constexpr int kGridColumns = 20;
 constexpr int kGridRows = 12;
 constexpr int16_t kGridStep = 16;
@@ -23,20 +24,6 @@ constexpr int16_t kGravity = 5;
 constexpr int16_t kLowestDrawnRow = 200;
 constexpr int16_t kLeftmostDrawnX = -15;
 constexpr int16_t kRightmostDrawnX = 319;
-
-uint16_t rowAddress(uint16_t page, uint16_t row) {
-    return static_cast<uint16_t>(page + row * kBlockRowBytes);
-}
-
-// Bytes 0 to 39 (the shown half) of the rows set to FFh, in the planes the
-// Map Mask enables.
-void fillBand(pc::Machine& m, uint16_t page, uint16_t firstRow, uint16_t rows) {
-    for (uint16_t row = firstRow; row < firstRow + rows; ++row) {
-        for (uint16_t i = 0; i < kShownRowBytes; i += 4) {
-            m.write32(static_cast<uint16_t>(rowAddress(page, row) + i), 0xFFFFFFFFu);
-        }
-    }
-}
 
 void fillPage(pc::Machine& m, uint16_t page, uint32_t pattern) {
     for (uint16_t i = 0; i < kPageBytes; i += 4) {
@@ -49,21 +36,29 @@ int16_t floorShift(int16_t value, int bits) {
     return static_cast<int16_t>(int32_t{value} >> bits);
 }
 
-void orByte(pc::Machine& m, uint16_t address, uint8_t bits) {
-    m.write8(address, static_cast<uint8_t>(m.read8(address) | bits));
-}
-
 }  // namespace
+
+void runFallingBlocks(pc::Machine& m, VectorRecords& r) {
+    while (r.sceneFrame != kBlockFrames) {
+        // The page state goes on from the first phase; its slot is not used.
+        kit::flipPages(m, r.quad.pages, kBlockPageA, kBlockPageB);
+        kit::waitVerticalRetrace(m);
+        clearBlockLayer(m, r);
+        moveFallingBlocks(r);
+        drawFallingBlocks(m, r);
+        r.sceneFrame = static_cast<uint16_t>(r.sceneFrame + 1u);
+    }
+}
 
 void setUpFallingBlocks(pc::Machine& m, VectorRecords& r) {
     kit::initPlanarMode(m, r.fallingBlocksPalette, kit::ClearSize::Bytes32000);
     kit::vga::writeIndexed(m, kit::vga::crtcIndexPort, kit::vga::crtcOffset, kRowOffset80);
     kit::vga::setMapMask(m, 0x01);
-    fillBand(m, kBlockPageA, 0, 100);
-    fillBand(m, kBlockPageB, 0, 100);
+    storeShownBytes(m, kBlockPageA, 0, 100, 0xFFFFFFFFu);
+    storeShownBytes(m, kBlockPageB, 0, 100, 0xFFFFFFFFu);
     kit::vga::setMapMask(m, 0x02);
-    fillBand(m, kBlockPageA, 100, 100);
-    fillBand(m, kBlockPageB, 100, 100);
+    storeShownBytes(m, kBlockPageA, 100, 200, 0xFFFFFFFFu);
+    storeShownBytes(m, kBlockPageB, 100, 200, 0xFFFFFFFFu);
     // Plane 2 everywhere, the hidden half too: the blocks start as one.
     kit::vga::setMapMask(m, 0x04);
     fillPage(m, kBlockPageA, 0xFFFFFFFFu);
@@ -124,13 +119,13 @@ void drawFallingBlocks(pc::Machine& m, VectorRecords& r) {
         // Rows above the page and x below 0 wrap back through the 16-bit
         // address into the margins, as the address register would.
         const int32_t start =
-            int32_t{r.quad.pages.drawOffset} + int32_t{y} * kBlockRowBytes + floorShift(x, 3);
+            int32_t{r.quad.pages.drawOffset} + int32_t{y} * kRowBytes + floorShift(x, 3);
         const std::array<uint8_t, 4>& mask = BlockMasks[static_cast<size_t>(x & 7)];
         for (int row = 0; row < kBlockRows; ++row) {
-            const int32_t address = start + row * kBlockRowBytes;
+            const int32_t address = start + row * kRowBytes;
             for (int byte = 0; byte < 4; ++byte) {
-                orByte(m, static_cast<uint16_t>((address + byte) & 0xFFFF),
-                       mask[static_cast<size_t>(byte)]);
+                kit::orByte(m, static_cast<uint16_t>((address + byte) & 0xFFFF),
+                            mask[static_cast<size_t>(byte)]);
             }
         }
     }

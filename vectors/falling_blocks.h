@@ -14,7 +14,6 @@ namespace vectors {
 // The two pages, each 200 rows of 80 bytes with 50 spare rows above it.
 inline constexpr uint16_t kBlockPageA = 4000;
 inline constexpr uint16_t kBlockPageB = 24000;
-inline constexpr uint16_t kBlockRowBytes = 80;
 
 // For each x mod 8, a run of 16 set bits from that bit of the first byte,
 // bytes in memory order (bit 7 is the leftmost pixel).
@@ -28,6 +27,10 @@ inline constexpr std::array<std::array<uint8_t, 4>, 8> BlockMasks = {{
     {0x03, 0xFF, 0xFC, 0x00},
     {0x01, 0xFF, 0xFE, 0x00},
 }};
+
+// The 100 frames of the scene, counted in `sceneFrame` from where the first
+// phase left it; the pages flip on from the first phase's page state.
+void runFallingBlocks(pc::Machine& m, VectorRecords& r);
 
 // Mode 0Dh with 80-byte rows, the bands in planes 0 and 1 and plane 2 set
 // over both pages: page A shown, wholly black. Leaves the Map Mask at 04h.

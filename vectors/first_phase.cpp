@@ -4,7 +4,6 @@
 #include "vectors/first_phase.h"
 
 #include <array>
-#include <memory>
 
 #include "kit/display.h"
 #include "kit/palette.h"
@@ -12,8 +11,6 @@
 #include "kit/rotation.h"
 #include "vectors/falling_blocks.h"
 #include "vectors/rotozoom.h"
-#include "vectors/second_phase.h"
-#include "vectors/vectors.h"
 
 namespace vectors {
 
@@ -125,9 +122,9 @@ void blocksSetUp(pc::Machine& m, VectorRecords& r) {
     r.firstPhaseState = kSecondPhase;
 }
 
-void secondPhase(pc::Machine& m, VectorRecords& r) {
+// The falling blocks count their frames from here.
+void handOver(pc::Machine&, VectorRecords& r) {
     r.sceneFrame = 0;
-    runSecondPhase(m, r);
 }
 
 void tail(pc::Machine& m, VectorRecords& r) {
@@ -136,34 +133,27 @@ void tail(pc::Machine& m, VectorRecords& r) {
 
 using FirstPhaseHandler = void (*)(pc::Machine&, VectorRecords&);
 constexpr std::array<FirstPhaseHandler, 12> FirstPhaseStateTable = {
-    recede,   widen,   approach, holdA,       holdB,       fadeIn,
-    rotozoom, fadeOut, spinBack, blocksSetUp, secondPhase, tail};
+    recede,   widen,   approach, holdA,       holdB,    fadeIn,
+    rotozoom, fadeOut, spinBack, blocksSetUp, handOver, tail};
 
 }  // namespace
 
-void runFirstPhaseFrame(pc::Machine& m, VectorRecords& r) {
-    FirstPhaseStateTable[r.firstPhaseState](m, r);
+bool runFirstPhaseFrame(pc::Machine& m, VectorRecords& r) {
+    const uint16_t state = r.firstPhaseState;
+    FirstPhaseStateTable[state](m, r);
+    // The hand-over frame goes straight on to the falling blocks, no tail.
+    if (state == kSecondPhase) {
+        return false;
+    }
     FirstPhaseStateTable[kTail](m, r);
+    return true;
 }
 
 void runFirstPhase(pc::Machine& m, VectorRecords& r) {
-    for (;;) {
+    do {
         kit::flipPages(m, r.quad.pages, kit::kitPageA, kit::kitPageB, kit::kitPageSlotB);
         kit::waitVerticalRetrace(m);
-        runFirstPhaseFrame(m, r);
-    }
-}
-
-void runVectorProgram(pc::Machine& m, VectorRecords& r) {
-    runStartUp(m, r);
-    runFirstPhase(m, r);
-}
-
-void runVectors(pc::Machine& m) {
-    // The program's one allocation, before anything is shown: the data area
-    // and the texture area stay where they are for the whole run.
-    const auto records = std::make_unique<VectorRecords>();
-    runVectorProgram(m, *records);
+    } while (runFirstPhaseFrame(m, r));
 }
 
 }  // namespace vectors

@@ -30,11 +30,9 @@ enum FirstPhaseState : uint16_t {
 // FirstPhasePalette between two retraces: 82 retraces.
 void runStartUp(pc::Machine& m, VectorRecords& r);
 // The handler that FirstPhaseStateTable holds for firstPhaseState, then the
-// tail (state 10's handler does not return).
-void runFirstPhaseFrame(pc::Machine& m, VectorRecords& r);
-// Frames until state 10 hands over to the second phase; never returns.
-[[noreturn]] void runFirstPhase(pc::Machine& m, VectorRecords& r);
-// Start-up and both phases on the given records.
-[[noreturn]] void runVectorProgram(pc::Machine& m, VectorRecords& r);
+// tail; false after state 10, which hands over to the second phase instead.
+bool runFirstPhaseFrame(pc::Machine& m, VectorRecords& r);
+// Frames until state 10 has handed over, the falling blocks set up.
+void runFirstPhase(pc::Machine& m, VectorRecords& r);
 
 }  // namespace vectors

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "kit/display.h"
 #include "kit/edge_walk.h"
 #include "kit/vga_registers.h"
 
@@ -10,15 +11,17 @@ namespace vectors {
 
 namespace {
 
+inline constexpr int32_t kShownBytes = 40;
 inline constexpr int32_t kLastColumn = 319;
 inline constexpr int32_t kBandSplitRow = 100;
 
 // Sets or clears the bits of `mask` in one byte of the selected plane.
 void applyMask(pc::Machine& m, uint16_t address, uint8_t mask, SpanMode mode) {
-    const uint8_t old = m.read8(address);
-    const uint8_t next = mode == SpanMode::Fill ? static_cast<uint8_t>(old | mask)
-                                                : static_cast<uint8_t>(old & ~mask);
-    m.write8(address, next);
+    if (mode == SpanMode::Fill) {
+        kit::orByte(m, address, mask);
+    } else {
+        kit::andByte(m, address, static_cast<uint8_t>(~mask));
+    }
 }
 
 struct RowRange {
@@ -58,6 +61,15 @@ void scanPlaneEdge(kit::SpanTable& spans, int16_t& rowStep, int16_t x1, int16_t 
                    int16_t y2) {
     kit::walkEdge(x1, y1, x2, y2, rowStep,
                   [&spans](int32_t x, int32_t y) { kit::widenSpan(spans, x, y); });
+}
+
+void storeShownBytes(pc::Machine& m, uint16_t page, int32_t first, int32_t last, uint32_t value) {
+    for (int32_t row = first; row < last; ++row) {
+        const auto start = static_cast<uint16_t>((page + kRowBytes * row) & 0xFFFF);
+        for (int32_t i = 0; i < kShownBytes; i += 4) {
+            m.write32(static_cast<uint16_t>(start + i), value);
+        }
+    }
 }
 
 void writePlaneSpan(pc::Machine& m, uint16_t rowStart, int16_t left, int16_t right, int16_t offset,

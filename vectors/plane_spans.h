@@ -15,6 +15,10 @@ inline constexpr uint16_t kRowBytes = 80;
 
 enum class SpanMode { Fill, Cut };
 
+// Bytes 0 to 39 (the shown half) of rows first..last - 1 of a page, 32 bits a
+// store, through the Map Mask as it stands.
+void storeShownBytes(pc::Machine& m, uint16_t page, int32_t first, int32_t last, uint32_t value);
+
 // Bresenham's walk of one edge, widening the rows 0 to 199 it crosses; sets
 // the scene's `rowStep` to the edge's row direction.
 void scanPlaneEdge(kit::SpanTable& spans, int16_t& rowStep, int16_t x1, int16_t y1, int16_t x2,

@@ -2,6 +2,7 @@
 // two additions, two shifts, a texel read and a byte write.
 #include "vectors/rotozoom.h"
 
+#include "kit/rotation.h"
 #include "kit/vga_registers.h"
 
 namespace vectors {
@@ -14,10 +15,6 @@ constexpr int32_t kScaleBottom = 5;
 // step before the first read included) across and 80 rows down.
 constexpr int32_t kBytesToCentre = 23;
 constexpr int32_t kRowsToCentre = 80;
-
-uint16_t stepAngle(uint16_t angle, int16_t step) {
-    return static_cast<uint16_t>((int32_t{angle} + int32_t{step}) & 1023);
-}
 
 // Bits 18 to 25 of a coordinate: the texel, wrapping every 256.
 constexpr size_t texelIndex(int32_t coordinate) {
@@ -40,10 +37,10 @@ void advanceScale(RotozoomState& s) {
 void advanceRotozoomAngles(VectorRecords& r) {
     RotozoomState& s = r.rotozoom;
     const auto& sine = r.sineTable.entry;
-    s.angleP = stepAngle(s.angleP, s.angleStepP);
+    s.angleP = kit::stepAngle(s.angleP, s.angleStepP);
     s.sinP = sine[s.angleP];
     s.cosP = sine[s.angleP + 256u];
-    s.angleQ = stepAngle(s.angleQ, s.angleStepQ);
+    s.angleQ = kit::stepAngle(s.angleQ, s.angleStepQ);
     s.sinQ = sine[s.angleQ];
     s.cosQ = sine[s.angleQ + 256u];
 }

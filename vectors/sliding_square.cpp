@@ -11,7 +11,6 @@ namespace vectors {
 
 namespace {
 
-inline constexpr int32_t kFocalLength = 256;
 inline constexpr uint32_t kPageBytes = 16000;
 
 }  // namespace
@@ -28,10 +27,10 @@ void projectSquare(SquareScene& square) {
     const size_t e = kit::cornerEntry(square.squarePages.pageSlot);
     for (size_t k = 0; k < 4; ++k) {
         const kit::Vertex& v = square.rotatedSquare[square.squareFace.vertexIndex[k] & 3u];
-        const int32_t depth = int32_t{v.z} + kFocalLength + square.squareDistance;
+        const int32_t depth = int32_t{v.z} + kit::focalLength + square.squareDistance;
         kit::ProjectedCorner& corner = square.projectedSquare.corner[k];
-        corner.x[e] = static_cast<int16_t>(kFocalLength * v.x / depth + 160);
-        corner.y[e] = static_cast<int16_t>(kFocalLength * v.y / depth + 100);
+        corner.x[e] = static_cast<int16_t>(kit::projectAxis(v.x, depth, kit::screenCentreX));
+        corner.y[e] = static_cast<int16_t>(kit::projectAxis(v.y, depth, kit::screenCentreY));
     }
 }
 

@@ -6,12 +6,9 @@
 
 #include "kit/rotation.h"
 #include "platform/machine.h"
-#include "vectors/second_phase_records.h"
+#include "vectors/records.h"
 
 namespace vectors {
-
-inline constexpr uint16_t kSquarePageA = 0x0000;
-inline constexpr uint16_t kSquarePageB = 0x3E80;
 
 // Empties plane 2 of the draw page, both halves of every row.
 void clearSquareLayer(pc::Machine& m, const SquareScene& square);

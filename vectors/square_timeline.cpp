@@ -4,6 +4,7 @@
 
 #include "kit/display.h"
 #include "kit/palette.h"
+#include "kit/quad.h"
 #include "vectors/dot_cloud.h"
 #include "vectors/sliding_square.h"
 
@@ -28,11 +29,10 @@ void shiftLitEntries(SquareScene& square, int delta) {
 }
 
 void flipSquarePages(pc::Machine& m, SquareScene& square) {
-    kit::flipPages(m, square.squarePages, kSquarePageA, kSquarePageB, kit::kitPageSlotB);
+    kit::flipPages(m, square.squarePages, kit::kitPageA, kit::kitPageB, kit::kitPageSlotB);
 }
 
-void cloudPass(pc::Machine& m, SecondPhaseRecords& r,
-               const std::array<kit::Vertex, kDotCount>& cloud) {
+void cloudPass(pc::Machine& m, VectorRecords& r, const std::array<kit::Vertex, kDotCount>& cloud) {
     kit::buildRotationMatrix(r.dots.dotCloudMotion, r.sineTable);
     drawDotCloud(m, r.dots, cloud);
 }
@@ -59,7 +59,7 @@ void slideSquareIn(pc::Machine& m, SquareScene& square, const kit::SineTable& si
     }
 }
 
-void approachDotCloud(pc::Machine& m, SecondPhaseRecords& r,
+void approachDotCloud(pc::Machine& m, VectorRecords& r,
                       const std::array<kit::Vertex, kDotCount>& cloud) {
     SquareScene& square = r.square;
     for (;;) {
@@ -83,7 +83,7 @@ void approachDotCloud(pc::Machine& m, SecondPhaseRecords& r,
     }
 }
 
-void recedeDotCloud(pc::Machine& m, SecondPhaseRecords& r,
+void recedeDotCloud(pc::Machine& m, VectorRecords& r,
                     const std::array<kit::Vertex, kDotCount>& cloud) {
     SquareScene& square = r.square;
     while (square.squareCounter != kRecedePasses) {
@@ -114,12 +114,12 @@ void slideSquareOut(pc::Machine& m, SquareScene& square, const kit::SineTable& s
     }
 }
 
-void runSquareScene(pc::Machine& m, SecondPhaseRecords& r,
+void runSquareScene(pc::Machine& m, VectorRecords& r,
                     const std::array<kit::Vertex, kDotCount>& cloud) {
     setUpSquareScene(m, r.square);
     slideSquareIn(m, r.square, r.sineTable);
     // Freeze: page A holds the resting square and stays on screen.
-    kit::setStartAddress(m, kSquarePageA);
+    kit::setStartAddress(m, kit::kitPageA);
     approachDotCloud(m, r, cloud);
     recedeDotCloud(m, r, cloud);
     removeDots(m, r.square);

@@ -9,7 +9,7 @@
 #include "kit/rotation.h"
 #include "kit/types.h"
 #include "platform/machine.h"
-#include "vectors/second_phase_records.h"
+#include "vectors/records.h"
 
 namespace vectors {
 
@@ -18,15 +18,15 @@ inline constexpr uint16_t kRecedePasses = 55;
 inline constexpr uint16_t kSlideOutFrames = 140;
 
 // Steps 3 to 9 of the timeline, in order.
-void runSquareScene(pc::Machine& m, SecondPhaseRecords& r,
+void runSquareScene(pc::Machine& m, VectorRecords& r,
                     const std::array<kit::Vertex, kDotCount>& cloud);
 
 // Its steps on their own.
 void setUpSquareScene(pc::Machine& m, SquareScene& square);
 void slideSquareIn(pc::Machine& m, SquareScene& square, const kit::SineTable& sines);
-void approachDotCloud(pc::Machine& m, SecondPhaseRecords& r,
+void approachDotCloud(pc::Machine& m, VectorRecords& r,
                       const std::array<kit::Vertex, kDotCount>& cloud);
-void recedeDotCloud(pc::Machine& m, SecondPhaseRecords& r,
+void recedeDotCloud(pc::Machine& m, VectorRecords& r,
                     const std::array<kit::Vertex, kDotCount>& cloud);
 void removeDots(pc::Machine& m, SquareScene& square);
 void slideSquareOut(pc::Machine& m, SquareScene& square, const kit::SineTable& sines);

@@ -5,7 +5,9 @@
 
 #include "kit/display.h"
 #include "kit/palette.h"
+#include "kit/quad.h"
 #include "kit/vga_registers.h"
+#include "vectors/falling_blocks.h"
 #include "vectors/plane_spans.h"
 #include "vectors/wobbling_disc.h"
 
@@ -13,29 +15,11 @@ namespace vectors {
 
 namespace {
 
-inline constexpr int32_t kShownBytes = 40;
 inline constexpr int32_t kBandRows = 100;
-// The falling blocks' second page: shown while tile page A is prepared.
-inline constexpr uint16_t kBlocksPageB = 0x5DC0;
 inline constexpr uint16_t kStopSlideAt = 160;
 inline constexpr uint16_t kSlideOutAt = 600;
 inline constexpr int16_t kWobbleLimit = 14;
 inline constexpr int32_t kWobbleBase = 70;
-inline constexpr int32_t kFocalLength = 256;
-
-uint16_t rowAddress(uint16_t page, int32_t row) {
-    return static_cast<uint16_t>((page + kRowBytes * row) & 0xFFFF);
-}
-
-// Bytes 0 to 39 of rows first..last - 1, through the Map Mask as it stands.
-void storeShownBytes(pc::Machine& m, uint16_t page, int32_t first, int32_t last, uint32_t value) {
-    for (int32_t row = first; row < last; ++row) {
-        const uint16_t start = rowAddress(page, row);
-        for (int32_t i = 0; i < kShownBytes; i += 4) {
-            m.write32(static_cast<uint16_t>(start + i), value);
-        }
-    }
-}
 
 // The two bands: plane 0 over rows 0 to 99, plane 1 over rows 100 to 199.
 void drawBands(pc::Machine& m, uint16_t page) {
@@ -61,12 +45,13 @@ int16_t truncatedQuotient(int32_t dividend, int32_t divisor) {
 
 void setUpTileScene(pc::Machine& m, TileScene& scene) {
     kit::uploadPalette(m, scene.tilePalette);
-    kit::setStartAddress(m, kBlocksPageB);
+    // The falling blocks' second page stays on screen while page A is prepared.
+    kit::setStartAddress(m, kBlockPageB);
     kit::waitVerticalRetrace(m);
-    prepareTilePage(m, kTilePageA);
-    kit::setStartAddress(m, kTilePageA);
+    prepareTilePage(m, kit::kitPageA);
+    kit::setStartAddress(m, kit::kitPageA);
     kit::waitVerticalRetrace(m);
-    prepareTilePage(m, kTilePageB);
+    prepareTilePage(m, kit::kitPageB);
 }
 
 void refreshTileBackground(pc::Machine& m, const TileScene& scene) {
@@ -88,12 +73,13 @@ void projectTiles(TileScene& scene) {
         for (size_t c = 0; c < 4; ++c) {
             const kit::Vertex& v = scene.rotatedTiles[scene.tileFaces[t].vertexIndex[c]];
             const int32_t z = truncatedQuotient(kWobbleBase * v.z, kWobbleBase + w);
-            const int32_t depth = z + kFocalLength + scene.tileDistance;
+            const int32_t depth = z + kit::focalLength + scene.tileDistance;
             ProjectedTileCorner& corner = scene.projectedTiles[c];
+            // Kept to 16 bits, as the corner tables hold them.
             corner.x[tileEntry(slot, t)] =
-                static_cast<int16_t>(truncatedQuotient(kFocalLength * v.x, depth) + 160);
+                static_cast<int16_t>(kit::projectAxis(v.x, depth, kit::screenCentreX));
             corner.y[tileEntry(slot, t)] =
-                static_cast<int16_t>(truncatedQuotient(kFocalLength * v.y, depth) + 100);
+                static_cast<int16_t>(kit::projectAxis(v.y, depth, kit::screenCentreY));
         }
     }
     // The wobble then stretches the picture: taller and narrower as w rises.
@@ -101,10 +87,12 @@ void projectTiles(TileScene& scene) {
         for (size_t t = 0; t < scene.tileFaces.size(); ++t) {
             int16_t& x = corner.x[tileEntry(slot, t)];
             int16_t& y = corner.y[tileEntry(slot, t)];
-            y = static_cast<int16_t>(truncatedQuotient((y - 100) * kWobbleBase, kWobbleBase - w) +
-                                     100);
-            x = static_cast<int16_t>(truncatedQuotient((x - 160) * kWobbleBase, kWobbleBase + w) +
-                                     160);
+            y = static_cast<int16_t>(
+                truncatedQuotient((y - kit::screenCentreY) * kWobbleBase, kWobbleBase - w) +
+                kit::screenCentreY);
+            x = static_cast<int16_t>(
+                truncatedQuotient((x - kit::screenCentreX) * kWobbleBase, kWobbleBase + w) +
+                kit::screenCentreX);
         }
     }
 }
@@ -165,7 +153,7 @@ void runTileScene(pc::Machine& m, TileScene& scene, uint16_t& sceneFrame,
     sceneFrame = 0;
     setUpTileScene(m, scene);
     while (sceneFrame != kTileSceneFrames) {
-        kit::flipPages(m, scene.tilePages, kTilePageA, kTilePageB, tilePageSlotB);
+        kit::flipPages(m, scene.tilePages, kit::kitPageA, kit::kitPageB, tilePageSlotB);
         kit::waitVerticalRetrace(m);
         refreshTileBackground(m, scene);
         kit::buildRotationMatrix(scene.tileMotion, sines);

@@ -6,13 +6,11 @@
 
 #include "kit/rotation.h"
 #include "platform/machine.h"
-#include "vectors/second_phase_records.h"
+#include "vectors/records.h"
 
 namespace vectors {
 
 inline constexpr uint16_t kTileSceneFrames = 735;
-inline constexpr uint16_t kTilePageA = 0x0000;
-inline constexpr uint16_t kTilePageB = 0x3E80;
 
 // The whole scene: set-up and 735 frames, counted in `sceneFrame`.
 void runTileScene(pc::Machine& m, TileScene& scene, uint16_t& sceneFrame,

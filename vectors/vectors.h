@@ -6,7 +6,11 @@
 
 namespace vectors {
 
+struct VectorRecords;
+
 // The whole program, from the dimming to DOS terminate with code 0.
 void runVectors(pc::Machine& m);
+// The same on the given records: the scenes in the order the show plays them.
+[[noreturn]] void runVectorProgram(pc::Machine& m, VectorRecords& r);
 
 }  // namespace vectors

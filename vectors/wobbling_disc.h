@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/machine.h"
-#include "vectors/second_phase_records.h"
+#include "vectors/records.h"
 
 namespace vectors {
 

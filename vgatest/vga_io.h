@@ -1,4 +1,6 @@
 // Register access and retrace pacing, written as a DOS program does it.
+// Kept apart from the kit on purpose: the adapter's test program checks the
+// platform without leaning on the code that the show's programs share.
 #pragma once
 
 #include <cstdint>

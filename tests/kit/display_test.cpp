@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/quad.h"
+#include "kit/vga_registers.h"
 #include "platform/vga_address_map.h"
 #include "tests/kit/kit_test_support.h"
 #include "tests/support/probe.h"
@@ -222,5 +223,39 @@ INSTANTIATE_TEST_SUITE_P(Sites, FlipPages,
                          testing::Values(FlipSite{kit::kitPageA, kit::kitPageB, kit::kitPageSlotB},
                                          FlipSite{0x0FA0, 0x5DC0, 2}, FlipSite{0, 0x3E80, 12},
                                          FlipSite{0x0500, 0x8200, 0}));
+
+TEST(PackFourBytes, PutsTheFirstByteLowest) {
+    const uint8_t bytes[4] = {0x12, 0x34, 0x56, 0x78};
+    EXPECT_EQ(kit::packFourBytes(bytes), 0x78563412u);
+    EXPECT_EQ(kit::packFourBytes(0xFF, 0x00, 0x80, 0x01), 0x018000FFu);
+}
+
+TEST(ReadModifyWrite, OrAndAndChangeOnlyTheirBitsOfTheSelectedPlane) {
+    pc::Machine m;
+    kit::setUnchainedMode(m);
+    for (int plane = 0; plane < 4; ++plane) {
+        kit::vga::setMapMask(m, static_cast<uint8_t>(1u << plane));
+        m.write8(100, static_cast<uint8_t>(0x50 + plane));
+    }
+    kit::vga::setMapMask(m, 0x04);
+    kit::vga::setReadMapSelect(m, 2);
+    kit::orByte(m, 100, 0x0F);
+    EXPECT_EQ(m.planeByte(2, 100), 0x5F);
+    kit::andByte(m, 100, 0xF3);
+    EXPECT_EQ(m.planeByte(2, 100), 0x53);
+    EXPECT_EQ(m.planeByte(0, 100), 0x50);
+    EXPECT_EQ(m.planeByte(1, 100), 0x51);
+    EXPECT_EQ(m.planeByte(3, 100), 0x53);
+}
+
+TEST(ModifyIndexed, KeepsTheKeptBitsAndSetsTheSetOnes) {
+    pc::Machine m;
+    m.biosSetVideoMode(0x13);
+    kit::vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcUnderline, 0xC5);
+    const uint8_t offset = m.crtcReg(vga::crtcOffset);
+    kit::vga::modifyIndexed(m, vga::crtcIndexPort, vga::crtcUnderline, 0x0F, 0x20);
+    EXPECT_EQ(m.crtcReg(vga::crtcUnderline), 0x25);
+    EXPECT_EQ(m.crtcReg(vga::crtcOffset), offset);
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/vga_address_map.h"
@@ -164,6 +165,29 @@ TEST(InitPlanarMode, Colour9ShowsDacEntry17AndColour7ShowsEntry7) {
     EXPECT_EQ(row0[8], kit_test::dacColour(m, 7));
     EXPECT_EQ(row0[1], kit_test::dacColour(m, 0));
     EXPECT_EQ(row0[9], kit_test::dacColour(m, 0));
+}
+
+TEST(PaletteEntries, FillsARunOrScatteredEntriesAndLeavesTheRest) {
+    kit::Palette24 run{};
+    run.fill(9);
+    kit::setPaletteEntries(run, 22, std::array<std::array<uint8_t, 3>, 2>{{{1, 2, 3}, {4, 5, 6}}});
+    kit::Palette24 expected{};
+    expected.fill(9);
+    for (size_t i = 0; i < 6; ++i) {
+        expected[66 + i] = static_cast<uint8_t>(i + 1);
+    }
+    EXPECT_EQ(run, expected);
+
+    kit::Palette scattered{};
+    kit::setIndexedEntries(scattered,
+                           std::array<std::array<uint8_t, 4>, 2>{{{255, 7, 8, 9}, {3, 63, 0, 1}}});
+    kit::Palette want{};
+    want[765] = 7;
+    want[766] = 8;
+    want[767] = 9;
+    want[9] = 63;
+    want[11] = 1;
+    EXPECT_EQ(scattered, want);
 }
 
 }  // namespace

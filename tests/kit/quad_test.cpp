@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "kit/display.h"
@@ -114,6 +115,64 @@ TEST(ScanEdge, DropsPointsPastTheListsThousandButKeepsTheSpan) {
     EXPECT_EQ(q.spanTable.hits[10], 1301);
     EXPECT_EQ(q.spanTable.left[10], -600);
     EXPECT_EQ(q.spanTable.right[10], 700);
+}
+
+TEST(ScanEdge, HorizontalEdgeRecordsEveryPointInOneRow) {
+    kit::KitQuad q;
+    q.rowStep = 7;
+    kit::scanEdge(q, 30, 12, 10, 12);
+    EXPECT_EQ(q.spanTable.hits[12], 21);
+    EXPECT_EQ(q.spanTable.left[12], 10);
+    EXPECT_EQ(q.spanTable.right[12], 30);
+    EXPECT_EQ(q.rowStep, 0);
+    kit::scanEdge(q, 5, 12, 8, 12);
+    EXPECT_EQ(q.spanTable.hits[12], 25);
+    EXPECT_EQ(q.spanTable.left[12], 5);
+    EXPECT_EQ(q.spanTable.right[12], 30);
+}
+
+TEST(ScanEdge, VerticalEdgeRecordsOneColumnPerRow) {
+    kit::KitQuad q;
+    kit::scanEdge(q, 40, 60, 40, 50);
+    // Equal x swaps the ends: the walk runs from (40, 50) down to (40, 60).
+    EXPECT_EQ(q.rowStep, 1);
+    for (int row = 0; row < 200; ++row) {
+        const bool on = row >= 50 && row <= 60;
+        EXPECT_EQ(q.spanTable.hits[static_cast<size_t>(row)], on ? 1 : 0) << row;
+        if (on) {
+            EXPECT_EQ(q.spanTable.left[static_cast<size_t>(row)], 40);
+            EXPECT_EQ(q.spanTable.right[static_cast<size_t>(row)], 40);
+        }
+    }
+}
+
+TEST(ScanEdge, PointsOutsideThePageAreWalkedButNotRecorded) {
+    kit::KitQuad q;
+    kit::scanEdge(q, 10, -3, 14, 3);
+    EXPECT_EQ(q.rowStep, 1);
+    for (int row = 0; row < 200; ++row) {
+        EXPECT_EQ(q.spanTable.hits[static_cast<size_t>(row)] != 0, row <= 3) << row;
+    }
+    // The steep walk reaches x 14 at row 3, and x grows along the edge.
+    EXPECT_EQ(q.spanTable.right[3], 14);
+    EXPECT_LE(q.spanTable.left[0], q.spanTable.left[3]);
+    // Rows 196..199 take an edge running off the bottom, not row 200 on.
+    kit::KitQuad b;
+    kit::scanEdge(b, 0, 196, 0, 205);
+    EXPECT_EQ(b.spanTable.hits[199], 1);
+    EXPECT_EQ(b.spanTable.hits[195], 0);
+}
+
+TEST(ScanEdge, ShallowEdgeStepsRowsAtTheBresenhamPoints) {
+    kit::KitQuad q;
+    // From (0, 0) to (6, 2): 2 * ady - adx = -2, rows change after x 1 and x 4.
+    kit::scanEdge(q, 6, 2, 0, 0);
+    EXPECT_EQ(q.rowStep, 1);
+    EXPECT_EQ((std::array<int, 3>{q.spanTable.left[0], q.spanTable.left[1], q.spanTable.left[2]}),
+              (std::array<int, 3>{0, 2, 5}));
+    EXPECT_EQ(
+        (std::array<int, 3>{q.spanTable.right[0], q.spanTable.right[1], q.spanTable.right[2]}),
+        (std::array<int, 3>{1, 4, 6}));
 }
 
 // A quad record drawing into page B of a cleared unchained screen, page B
@@ -312,5 +371,23 @@ TEST_P(QuadBeyondItsLimits, StaysInsideTheBackPage) {
 INSTANTIATE_TEST_SUITE_P(Distances, QuadBeyondItsLimits,
                          testing::Values(int16_t{-256}, int16_t{-255}, int16_t{-257},
                                          int16_t{-2000}, int16_t{32767}));
+
+struct ProjectionCase {
+    int32_t coordinate, depth, centre, expected;
+};
+
+TEST(ProjectAxis, ScalesByTheFocalLengthAndTruncatesTowardZero) {
+    const std::vector<ProjectionCase> cases = {
+        {600, 1200, kit::screenCentreX, 288},   // 256 * 600 / 1200 = 128
+        {-600, 1200, kit::screenCentreY, -28},  // -128
+        {1, 512, kit::screenCentreX, 160},      // 0.5 truncated
+        {-1, 512, kit::screenCentreX, 160},     // -0.5 truncated, not floored
+        {-3, 256, kit::screenCentreY, 97},     {2000, -256, 0, -2000},  // behind the eye: no clamp
+    };
+    for (const ProjectionCase& c : cases) {
+        EXPECT_EQ(kit::projectAxis(c.coordinate, c.depth, c.centre), c.expected)
+            << c.coordinate << " at " << c.depth;
+    }
+}
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The display layouts the show's programs make, set up through ports as a
-// program would, so that tests can check their scan-out.
+// program would, so that tests can check their scan-out. Written here, not
+// taken from the kit, on purpose: the platform's tests stay independent of it.
 #pragma once
 
 #include <cstdint>

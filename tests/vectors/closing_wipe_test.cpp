@@ -1,5 +1,5 @@
-// The closing wipe on its own, and the second phase from the tile scene to
-// the DOS exit as one run through the runner.
+// The closing wipe on its own, and the second phase from the falling blocks
+// to the DOS exit as one run through the runner.
 #include "vectors/closing_wipe.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +114,7 @@ TEST(ClosingWipe, ReachesTheBottomOneFrameBeforeTheTop) {
     }
 }
 
-// ---- the second phase from the tile scene on ---------------------------
+// ---- the second phase from the falling blocks on -----------------------
 
 struct PhaseRun {
     pc::Machine m;
@@ -137,9 +137,9 @@ struct PhaseRun {
 TEST(SecondPhaseRun, EndsWithExitCode0AndABlackScreenInMode0Dh) {
     PhaseRun r;
     EXPECT_EQ(r.result.exitCode, 0);
-    // 737 tile frames, the square scene's retrace, 160 + 140 square frames,
-    // 51 wipe frames, and about 15 s of dot cloud between them.
-    const uint64_t paced = 737 + 1 + 160 + 140 + 51;
+    // 100 block frames, 737 tile frames, the square scene's retrace, 160 +
+    // 140 square frames, 51 wipe frames, and about 15 s of dot cloud between.
+    const uint64_t paced = 100 + 737 + 1 + 160 + 140 + 51;
     EXPECT_GT(r.result.retraces, paced + 700);
     EXPECT_LT(r.result.retraces, paced + 1750);
     ASSERT_EQ(r.lastFrame.size(), 640u * 400u * 3u);

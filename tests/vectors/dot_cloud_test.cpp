@@ -225,7 +225,7 @@ TEST(DotCloudPass, TheTrailErasesEveryDotOfTheLastPass) {
 // frame: the DAC's entry 21 and the time each frame finished.
 struct CloudRun {
     pc::Machine m;
-    std::unique_ptr<SecondPhaseRecords> r = std::make_unique<SecondPhaseRecords>();
+    std::unique_ptr<VectorRecords> r = std::make_unique<VectorRecords>();
     uint64_t start = 0, afterApproach = 0, end = 0;
     std::vector<std::pair<uint64_t, std::array<uint8_t, 6>>> shown;  // entries 21, 22
     std::array<uint8_t, 6> dacAfterApproach{};

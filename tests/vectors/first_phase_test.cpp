@@ -26,6 +26,7 @@
 #include "platform/runner.h"
 #include "tests/support/probe.h"
 #include "vectors/records.h"
+#include "vectors/vectors.h"
 
 namespace vectors {
 namespace {

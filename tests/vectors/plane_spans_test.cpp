@@ -1,5 +1,6 @@
-// The bit-plane span writer, the quad fills and the edge walk, on a Machine
-// in mode 0Dh with 80-byte rows.
+// The bit-plane span writer and the quad fills, on a Machine in mode 0Dh
+// with 80-byte rows. The edge walk they share with the kit's quad is tested
+// with the kit's.
 #include "vectors/plane_spans.h"
 
 #include <gtest/gtest.h>
@@ -207,65 +208,6 @@ TEST_F(PlaneSpans, CutOfAQuadBelowRow100UsesPlaneOneOnly) {
         EXPECT_EQ(m.planeByte(1, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + 5)),
                   0x00);
     }
-}
-
-TEST(PlaneEdge, HorizontalEdgeRecordsEveryPointInOneRow) {
-    kit::SpanTable t;
-    int16_t rowStep = 7;
-    scanPlaneEdge(t, rowStep, 30, 12, 10, 12);
-    EXPECT_EQ(t.hits[12], 21);
-    EXPECT_EQ(t.left[12], 10);
-    EXPECT_EQ(t.right[12], 30);
-    EXPECT_EQ(rowStep, 0);
-    scanPlaneEdge(t, rowStep, 5, 12, 8, 12);
-    EXPECT_EQ(t.hits[12], 25);
-    EXPECT_EQ(t.left[12], 5);
-    EXPECT_EQ(t.right[12], 30);
-}
-
-TEST(PlaneEdge, VerticalEdgeRecordsOneColumnPerRow) {
-    kit::SpanTable t;
-    int16_t rowStep = 0;
-    scanPlaneEdge(t, rowStep, 40, 60, 40, 50);
-    // Equal x swaps the ends: the walk runs from (40, 50) down to (40, 60).
-    EXPECT_EQ(rowStep, 1);
-    for (int row = 0; row < 200; ++row) {
-        const bool on = row >= 50 && row <= 60;
-        EXPECT_EQ(t.hits[static_cast<size_t>(row)], on ? 1 : 0) << row;
-        if (on) {
-            EXPECT_EQ(t.left[static_cast<size_t>(row)], 40);
-            EXPECT_EQ(t.right[static_cast<size_t>(row)], 40);
-        }
-    }
-}
-
-TEST(PlaneEdge, PointsOutsideThePageAreWalkedButNotRecorded) {
-    kit::SpanTable t;
-    int16_t rowStep = 0;
-    scanPlaneEdge(t, rowStep, 10, -3, 14, 3);
-    EXPECT_EQ(rowStep, 1);
-    for (int row = 0; row < 200; ++row) {
-        EXPECT_EQ(t.hits[static_cast<size_t>(row)] != 0, row <= 3) << row;
-    }
-    // The steep walk reaches x 14 at row 3, and x grows along the edge.
-    EXPECT_EQ(t.right[3], 14);
-    EXPECT_LE(t.left[0], t.left[3]);
-    // Rows 196..199 take an edge running off the bottom, not row 200 on.
-    kit::SpanTable b;
-    scanPlaneEdge(b, rowStep, 0, 196, 0, 205);
-    EXPECT_EQ(b.hits[199], 1);
-    EXPECT_EQ(b.hits[195], 0);
-}
-
-TEST(PlaneEdge, ShallowEdgeStepsRowsAtTheBresenhamPoints) {
-    kit::SpanTable t;
-    int16_t rowStep = 0;
-    // From (0, 0) to (6, 2): 2 * ady - adx = -2, rows change after x 1 and x 4.
-    scanPlaneEdge(t, rowStep, 6, 2, 0, 0);
-    EXPECT_EQ(rowStep, 1);
-    EXPECT_EQ((std::array<int, 3>{t.left[0], t.left[1], t.left[2]}), (std::array<int, 3>{0, 2, 5}));
-    EXPECT_EQ((std::array<int, 3>{t.right[0], t.right[1], t.right[2]}),
-              (std::array<int, 3>{1, 4, 6}));
 }
 
 }  // namespace

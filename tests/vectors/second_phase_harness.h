@@ -1,18 +1,13 @@
-// The vector part's second phase from the tile scene on, as a program of its
-// own, for the tests and for looking at its scenes: it stands in for the
-// first phase and the falling blocks, whose end state it sets up.
+// The vector part's second phase as a program of its own, for the tests and
+// for looking at its scenes: the falling blocks set up as the first phase's
+// last states do, then the scenes from the falling blocks to the DOS exit.
 #pragma once
 
 #include "platform/machine.h"
 
 namespace vectors_test {
 
-// What the falling blocks leave: mode 0Dh with 80-byte rows, their palette,
-// the two bands in both of their pages and their page A shown.
-void setUpAsAfterFallingBlocks(pc::Machine& m);
-
-// That, then the program's own rest of the timeline (from the tile scene to
-// the DOS exit) on fresh records: an entry for the runner.
+// An entry for the runner, on fresh records.
 [[noreturn]] void runSecondPhaseHarness(pc::Machine& m);
 
 }  // namespace vectors_test

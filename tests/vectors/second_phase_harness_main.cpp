@@ -1,5 +1,4 @@
-// The second phase from the tile scene on, with the host's command line
-// (snapshots, trace, window), until the whole program can run.
+// The second phase with the host's command line (snapshots, trace, window).
 #include "platform/host/host_main.h"
 #include "tests/vectors/second_phase_harness.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/display.h"
+#include "kit/quad.h"
 #include "platform/machine.h"
 #include "tests/support/probe.h"
 #include "tests/vectors/planar_test_support.h"
@@ -83,7 +84,7 @@ TEST(SlidingSquare, UprightItCovers86To234AndRows26To174) {
             const std::vector<PixelRun> expected =
                 row >= 26 && row <= 174 ? std::vector<PixelRun>{{86 + offset, 234 + offset}}
                                         : std::vector<PixelRun>{};
-            ASSERT_EQ(setRuns(s.m, 2, kSquarePageA, row), expected) << "row " << row;
+            ASSERT_EQ(setRuns(s.m, 2, kit::kitPageA, row), expected) << "row " << row;
         }
         // Read and written through plane 2, the face record's plane.
         EXPECT_EQ(s.m.seqReg(kit::vga::seqMapMask), 0x04);
@@ -98,8 +99,8 @@ TEST(SlidingSquare, TheFirstFrameFromLoadIsTurnedTo318AndWhollyHidden) {
     SquareOnPage s;
     drawSquareFrame(s.m, s.square, s.sines);
     EXPECT_EQ(s.square.squareMotion.angleB, 318);
-    EXPECT_FALSE(squareShown(s.m, kSquarePageA));
-    EXPECT_GE(leftmostColumn(s.m, kSquarePageA), 374);
+    EXPECT_FALSE(squareShown(s.m, kit::kitPageA));
+    EXPECT_GE(leftmostColumn(s.m, kit::kitPageA), 374);
 }
 
 TEST(SlidingSquare, AtFortyFiveDegreesTheTipsAreCutAtThePageEdges) {
@@ -118,11 +119,11 @@ TEST(SlidingSquare, AtFortyFiveDegreesTheTipsAreCutAtThePageEdges) {
     EXPECT_LT(top, 0);
     EXPECT_GT(bottom, 199);
     // Rows 0 and 199 are drawn, narrow, and nothing goes beyond the page.
-    EXPECT_EQ(setRuns(s.m, 2, kSquarePageA, 0).size(), 1u);
-    EXPECT_EQ(setRuns(s.m, 2, kSquarePageA, 199).size(), 1u);
-    EXPECT_TRUE(setRuns(s.m, 2, kSquarePageA, 200).empty());
-    EXPECT_TRUE(setRuns(s.m, 2, kSquarePageA, -1).empty());
-    EXPECT_EQ(setRuns(s.m, 2, kSquarePageA, 100), (std::vector<PixelRun>{{55, 265}}));
+    EXPECT_EQ(setRuns(s.m, 2, kit::kitPageA, 0).size(), 1u);
+    EXPECT_EQ(setRuns(s.m, 2, kit::kitPageA, 199).size(), 1u);
+    EXPECT_TRUE(setRuns(s.m, 2, kit::kitPageA, 200).empty());
+    EXPECT_TRUE(setRuns(s.m, 2, kit::kitPageA, -1).empty());
+    EXPECT_EQ(setRuns(s.m, 2, kit::kitPageA, 100), (std::vector<PixelRun>{{55, 265}}));
 }
 
 TEST(SlidingSquare, AFrameWritesOnlyPlaneTwoOfTheDrawPage) {
@@ -134,7 +135,7 @@ TEST(SlidingSquare, AFrameWritesOnlyPlaneTwoOfTheDrawPage) {
     for (int p = 0; p < 4; ++p) {
         before[p] = planeCopy(s.m, p);
     }
-    s.square.squarePages.drawOffset = kSquarePageB;
+    s.square.squarePages.drawOffset = kit::kitPageB;
     s.square.squarePages.pageSlot = kit::kitPageSlotB;
     s.square.squareOffset = 100;
     drawSquareFrame(s.m, s.square, s.sines);
@@ -143,7 +144,7 @@ TEST(SlidingSquare, AFrameWritesOnlyPlaneTwoOfTheDrawPage) {
     }
     const std::vector<uint8_t> plane2 = planeCopy(s.m, 2);
     for (uint32_t i = 0; i < 0x10000; ++i) {
-        if (i < kSquarePageB || i >= kSquarePageB + 16000u) {
+        if (i < kit::kitPageB || i >= kit::kitPageB + 16000u) {
             ASSERT_EQ(plane2[i], before[2][i]) << "byte " << i;
         }
     }
@@ -152,7 +153,7 @@ TEST(SlidingSquare, AFrameWritesOnlyPlaneTwoOfTheDrawPage) {
         EXPECT_EQ(corner.x[0], 0);
         EXPECT_EQ(corner.y[0], 0);
     }
-    EXPECT_GT(leftmostColumn(s.m, kSquarePageB), 100);
+    EXPECT_GT(leftmostColumn(s.m, kit::kitPageB), 100);
 }
 
 // Every angle of both slides keeps the corners in columns 55 to 265 and rows
@@ -259,7 +260,7 @@ TEST_F(SquareSlides, FirstSquarePixelsAreDrawnInFrame41AndLastInFrame132) {
     // drawing of slide frame k (entry k + 1 here).
     ASSERT_EQ(r.inShown.size(), 300u);
     for (size_t k = 1; k <= 159; ++k) {
-        ASSERT_EQ(r.shownPage[k + 1], k % 2 == 1 ? kSquarePageB : kSquarePageA) << k;
+        ASSERT_EQ(r.shownPage[k + 1], k % 2 == 1 ? kit::kitPageB : kit::kitPageA) << k;
         ASSERT_EQ(r.inShown[k + 1], k >= 41) << "slide-in frame " << k;
     }
     // The slide out: the drawing of its frame j is in finished frame 162 + j.
@@ -275,9 +276,9 @@ TEST_F(SquareSlides, OutTakes140FramesTurningTo420AndEndsHiddenOnPageA) {
     EXPECT_EQ(r.square.squareMotion.stepB, 3);
     EXPECT_EQ(r.square.squareOffset, 280);
     EXPECT_EQ(r.square.squareCounter, 140);
-    EXPECT_EQ(r.square.squarePages.drawOffset, kSquarePageA);
-    EXPECT_FALSE(squareShown(r.m, kSquarePageA));
-    EXPECT_FALSE(squareShown(r.m, kSquarePageB));
+    EXPECT_EQ(r.square.squarePages.drawOffset, kit::kitPageA);
+    EXPECT_FALSE(squareShown(r.m, kit::kitPageA));
+    EXPECT_FALSE(squareShown(r.m, kit::kitPageB));
 }
 
 }  // namespace

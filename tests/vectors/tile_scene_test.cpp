@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kit/display.h"
+#include "kit/quad.h"
 #include "platform/machine.h"
 #include "tests/support/probe.h"
 #include "tests/vectors/planar_test_support.h"
@@ -243,11 +244,11 @@ TEST_F(TileSceneRun, RunsTwoSetUpRetracesAnd735Frames) {
     EXPECT_EQ(r.scene.tileClock, 735);
     // Page A, with the drawing of frame 733, is shown at the end; page B
     // holds frame 734's drawing at offset 272: the bands alone.
-    EXPECT_EQ(r.scene.tilePages.drawOffset, kTilePageB);
+    EXPECT_EQ(r.scene.tilePages.drawOffset, kit::kitPageB);
     EXPECT_EQ(r.scene.tilePages.pageToggle, 1);
-    EXPECT_EQ(r.m.latchedStartAddress(), kTilePageA);
-    EXPECT_TRUE(onlyBands(r.m, kTilePageB));
-    EXPECT_TRUE(onlyBands(r.m, kTilePageA));
+    EXPECT_EQ(r.m.latchedStartAddress(), kit::kitPageA);
+    EXPECT_TRUE(onlyBands(r.m, kit::kitPageB));
+    EXPECT_TRUE(onlyBands(r.m, kit::kitPageA));
 }
 
 TEST_F(TileSceneRun, PagesAlternateAndTheFirstDrawingsShowOnlyTheBands) {
@@ -257,9 +258,9 @@ TEST_F(TileSceneRun, PagesAlternateAndTheFirstDrawingsShowOnlyTheBands) {
     ASSERT_EQ(r.shown.size(), 736u);
     // Set-up: the falling blocks' second page, then page A while B is made.
     EXPECT_EQ(r.shown[0], 0x5DC0);
-    EXPECT_EQ(r.shown[1], kTilePageA);
+    EXPECT_EQ(r.shown[1], kit::kitPageA);
     for (size_t i = 2; i < r.shown.size(); ++i) {
-        ASSERT_EQ(r.shown[i], (i % 2 == 0) ? kTilePageA : kTilePageB) << "frame " << i;
+        ASSERT_EQ(r.shown[i], (i % 2 == 0) ? kit::kitPageA : kit::kitPageB) << "frame " << i;
     }
     // From the third frame on, frame i shows the drawing of scene frame
     // i - 3. The set-up's page and the drawings of the first scene frames
@@ -304,7 +305,7 @@ TEST(TileSetUp, BothPagesStartWithTheBandsAlone) {
     }
     TileScene scene;
     setUpTileScene(m, scene);
-    for (const uint16_t page : {kTilePageA, kTilePageB}) {
+    for (const uint16_t page : {kit::kitPageA, kit::kitPageB}) {
         EXPECT_TRUE(onlyBands(m, page)) << page;
         for (int p = 0; p < 4; ++p) {
             // The hidden half is zero too: the page was cleared whole.
@@ -325,18 +326,19 @@ TEST(TileRefresh, RedrawsTheShownHalfAndLeavesTheHiddenHalf) {
     vectors_test::setUpWideRows(m);
     kit::vga::setMapMask(m, 0x0F);
     for (uint32_t i = 0; i < 16000; ++i) {
-        m.write8(static_cast<uint16_t>(kTilePageB + i), 0xA5);
+        m.write8(static_cast<uint16_t>(kit::kitPageB + i), 0xA5);
     }
     TileScene scene;
-    scene.tilePages.drawOffset = kTilePageB;
+    scene.tilePages.drawOffset = kit::kitPageB;
     refreshTileBackground(m, scene);
     // Plane 0 below row 100 and plane 1 above it are left as they were.
-    EXPECT_FALSE(onlyBands(m, kTilePageB));
+    EXPECT_FALSE(onlyBands(m, kit::kitPageB));
     for (int row = 0; row < 200; ++row) {
         for (int p = 0; p < 4; ++p) {
-            const uint8_t shown = m.planeByte(p, static_cast<uint16_t>(kTilePageB + 80 * row + 7));
+            const uint8_t shown =
+                m.planeByte(p, static_cast<uint16_t>(kit::kitPageB + 80 * row + 7));
             const uint8_t hidden =
-                m.planeByte(p, static_cast<uint16_t>(kTilePageB + 80 * row + 47));
+                m.planeByte(p, static_cast<uint16_t>(kit::kitPageB + 80 * row + 47));
             uint8_t expected = 0;
             if (p == 0) {
                 expected = row < 100 ? 0xFF : 0xA5;

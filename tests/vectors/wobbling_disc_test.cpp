@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/vectors/planar_test_support.h"
-#include "vectors/second_phase_records.h"
+#include "vectors/records.h"
 
 namespace vectors {
 namespace {
