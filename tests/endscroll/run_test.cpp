@@ -53,7 +53,7 @@ Expected expectedAt(int r) {
     return {false, s - 1, s % 2 == 0 ? pageA : pageB};
 }
 
-// ScrollerPalette after j fade steps; BlackPalette24 before the upload.
+// scrollerPalette after j fade steps; blackPalette24 before the upload.
 kit::Palette24 expectedDac(int r) {
     kit::Palette24 p = scrollerPaletteAtLoad();
     if (r < 1) {
