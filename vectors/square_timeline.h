@@ -17,7 +17,8 @@ inline constexpr uint16_t approachPasses = 980;
 inline constexpr uint16_t recedePasses = 55;
 inline constexpr uint16_t slideOutFrames = 140;
 
-// Steps 3 to 9 of the timeline, in order.
+// The square scene, in order: set-up, slide in, freeze on page A, dot cloud
+// approach and recede, dots removed, slide out.
 void runSquareScene(pc::Machine& m, VectorRecords& r,
                     const std::array<kit::Vertex, dotCount>& cloud);
 

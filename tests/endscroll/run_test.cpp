@@ -176,7 +176,7 @@ TEST_F(EndScrollerRun, PaletteFadesFromScrollerPaletteToBlack) {
     for (int r = firstFadeUpload + 2 * 19; r <= totalRetraces; ++r) {
         ASSERT_EQ(at(r).dac[2 * 3 + 2], 0) << r;
     }
-    // The bare background's brightest value, 28, is gone after step 28.
+    // The bare background's brightest value, 28, is gone after 28 fade steps.
     EXPECT_FALSE(at(3557 + 2 * 27).black);
     EXPECT_TRUE(at(3557 + 2 * 28).black);
     EXPECT_TRUE(at(totalRetraces).black);
