@@ -21,9 +21,9 @@ void copyRows(pc::Machine& m, const PlaneImage& image, size_t first, size_t coun
 void copyBothPlanes(pc::Machine& m, const EndScrollRecords& r, size_t first, size_t count,
                     uint16_t target) {
     kit::vga::setMapMask(m, backgroundPlane0Mask);
-    copyRows(m, r.BackgroundPlane0, first, count, target);
+    copyRows(m, r.backgroundPlane0, first, count, target);
     kit::vga::setMapMask(m, backgroundPlane1Mask);
-    copyRows(m, r.BackgroundPlane1, first, count, target);
+    copyRows(m, r.backgroundPlane1, first, count, target);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace endscroll {
 
 // Mode 0Dh in black, the plane images, the background in both pages and the
 // top halves in the assemble area; then the assemble area shown, one
-// retrace, and ScrollerPalette in the DAC.
+// retrace, and scrollerPalette in the DAC.
 void runSetUp(pc::Machine& m, EndScrollRecords& r);
 // 100 frames of one retrace: the shown window moves up a row a frame while
 // the bottom half's copy moves up two.

@@ -25,12 +25,12 @@ void convertToPlaneImage(const kit::LinearPicture& picture, PixelTest test, Plan
 }
 
 void buildBackgroundPlanes(EndScrollRecords& r) {
-    convertToPlaneImage(BackgroundPicture, &backgroundPlane0Bit, r.BackgroundPlane0);
-    convertToPlaneImage(BackgroundPicture, &backgroundPlane1Bit, r.BackgroundPlane1);
+    convertToPlaneImage(BackgroundPicture, &backgroundPlane0Bit, r.backgroundPlane0);
+    convertToPlaneImage(BackgroundPicture, &backgroundPlane1Bit, r.backgroundPlane1);
 }
 
 void buildFontPlane(EndScrollRecords& r) {
-    convertToPlaneImage(FontPicture, &fontInkBit, r.FontPlane);
+    convertToPlaneImage(FontPicture, &fontInkBit, r.fontPlane);
 }
 
 }  // namespace endscroll

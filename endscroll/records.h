@@ -58,13 +58,13 @@ constexpr kit::Palette24 scrollerPaletteAtLoad() {
 
 struct EndScrollRecords {
     // --- built at start-up from the pictures ---
-    PlaneImage BackgroundPlane0{};
-    PlaneImage BackgroundPlane1{};
-    PlaneImage FontPlane{};
+    PlaneImage backgroundPlane0{};
+    PlaneImage backgroundPlane1{};
+    PlaneImage fontPlane{};
 
-    // --- palettes; ScrollerPalette is faded in place at the end ---
-    kit::Palette24 BlackPalette24{};
-    kit::Palette24 ScrollerPalette = scrollerPaletteAtLoad();
+    // --- palettes; scrollerPalette is faded in place at the end ---
+    kit::Palette24 blackPalette24{};
+    kit::Palette24 scrollerPalette = scrollerPaletteAtLoad();
 
     // --- assemble-in ---
     uint16_t bottomHalfOffset = bottomHalfStart;

@@ -57,10 +57,10 @@ void runScroller(pc::Machine& m, EndScrollRecords& r) {
 
 void runFade(pc::Machine& m, EndScrollRecords& r) {
     for (int step = 0; step < fadeSteps; ++step) {
-        kit::fadePaletteStep(r.ScrollerPalette.data(), r.ScrollerPalette.size(),
+        kit::fadePaletteStep(r.scrollerPalette.data(), r.scrollerPalette.size(),
                              kit::FadeDirection::Down, nullptr);
         waitFrame(m);
-        kit::uploadPalette(m, r.ScrollerPalette);
+        kit::uploadPalette(m, r.scrollerPalette);
     }
 }
 

@@ -10,7 +10,7 @@ namespace endscroll {
 void runSetUp(pc::Machine& m, EndScrollRecords& r) {
     // Everything mode 0Dh shows is black until the last step, so none of
     // the work below can be seen, though offset 0 is shown meanwhile.
-    kit::initPlanarMode(m, r.BlackPalette24, kit::ClearSize::WholeWindow);
+    kit::initPlanarMode(m, r.blackPalette24, kit::ClearSize::WholeWindow);
     buildBackgroundPlanes(r);
     r.pages.drawOffset = pageA;
     copyBackgroundToPage(m, r);
@@ -23,7 +23,7 @@ void runSetUp(pc::Machine& m, EndScrollRecords& r) {
     // colours arrive: the screen stays black.
     kit::setStartAddress(m, assembleShown);
     kit::waitVerticalRetrace(m);
-    kit::uploadPalette(m, r.ScrollerPalette);
+    kit::uploadPalette(m, r.scrollerPalette);
 }
 
 void runAssembleIn(pc::Machine& m, EndScrollRecords& r) {

@@ -58,7 +58,7 @@ void drawTextWindow(pc::Machine& m, const EndScrollRecords& r, uint16_t displace
             const uint8_t code = textCode(r, text, l, c);
             const auto target =
                 static_cast<uint16_t>(origin + cellRowBytes * l + cellBytesAcross * c);
-            copyCellRows(m, r.FontPlane, code, 0, target);
+            copyCellRows(m, r.fontPlane, code, 0, target);
         }
     }
 }
@@ -73,7 +73,7 @@ void drawShadowAboveWindow(pc::Machine& m, const EndScrollRecords& r, const EndT
     const auto origin = static_cast<uint16_t>(windowOrigin(r, shadowDisplacement) - cellRowBytes);
     for (int c = 0; c < textColumns; ++c) {
         const uint8_t code = textCode(r, text, -1, c);
-        copyCellRows(m, r.FontPlane, code, firstRow,
+        copyCellRows(m, r.fontPlane, code, firstRow,
                      static_cast<uint16_t>(origin + cellBytesAcross * c));
     }
 }

@@ -1,5 +1,5 @@
 // The scroller's window: 8 lines of 19 cells of 16x32 pixels, copied
-// opaquely from the FontPlane into the draw page, into whatever planes the
+// opaquely from the fontPlane into the draw page, into whatever planes the
 // Map Mask enables.
 #pragma once
 
@@ -18,7 +18,7 @@ inline constexpr int glyphsPerRow = 20;
 inline constexpr uint16_t cellRowBytes = 1280;  // 32 rows of 40 bytes
 inline constexpr uint16_t cellBytesAcross = 2;  // 16 pixels
 
-// Entry c - 30: the FontPlane offset of the top-left byte of code c's cell.
+// Entry c - 30: the fontPlane offset of the top-left byte of code c's cell.
 constexpr std::array<uint16_t, glyphCount> makeGlyphTable() {
     std::array<uint16_t, glyphCount> table{};
     for (int k = 0; k < glyphCount; ++k) {
@@ -34,7 +34,7 @@ inline constexpr std::array<uint16_t, glyphCount> GlyphTable = makeGlyphTable();
 inline constexpr uint16_t textDisplacement = 0;
 inline constexpr uint16_t shadowDisplacement = 5 * rowBytes + 1;
 
-// The FontPlane offset of the cell that shows `code`; a code outside the
+// The fontPlane offset of the cell that shows `code`; a code outside the
 // table shows as a space.
 uint16_t glyphOffset(uint8_t code);
 

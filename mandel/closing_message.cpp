@@ -9,12 +9,12 @@ namespace mandel {
 
 namespace {
 
-constexpr uint8_t kTextMode = 0x03;  // 80x25 colour text; the BIOS clears it
+constexpr uint8_t textMode = 0x03;  // 80x25 colour text; the BIOS clears it
 
 }  // namespace
 
 void showClosingMessage(pc::Machine& m) {
-    m.biosSetVideoMode(kTextMode);
+    m.biosSetVideoMode(textMode);
     m.dosPrintString(ClosingMessage.data());
 }
 

@@ -9,10 +9,10 @@ namespace mandel {
 namespace {
 
 // Bound on zReal squared + zImag squared, in raw units squared, at any scale.
-constexpr int32_t kEscapeBound = 50000;
+constexpr int32_t escapeBound = 50000;
 // The products are formed at 2^13 and 2^14 times the plane's scale.
-constexpr int kImagShift = 13;
-constexpr int kRealShift = 14;
+constexpr int imagShift = 13;
+constexpr int realShift = 14;
 
 // A 32-bit multiply keeps the low 32 bits of the product, as imul does; the
 // window's own values never need more, but the wrap is written out.
@@ -39,13 +39,13 @@ uint8_t countEscapeIterations(MandelState& s) {
     for (;;) {
         s.zRealSquared = mul32(s.zReal, s.zReal);
         s.zImagSquared = mul32(s.zImag, s.zImag);
-        if (add32(s.zRealSquared, s.zImagSquared) > kEscapeBound) {
+        if (add32(s.zRealSquared, s.zImagSquared) > escapeBound) {
             return n;
         }
         // zImag first, from the zReal of before this step.
-        s.zImag = add32(sar32(mul32(mul32(s.zReal, s.zImag), s.zoomScale), kImagShift), s.cImag);
-        s.zReal = add32(
-            sar32(mul32(sub32(s.zRealSquared, s.zImagSquared), s.zoomScale), kRealShift), s.cReal);
+        s.zImag = add32(sar32(mul32(mul32(s.zReal, s.zImag), s.zoomScale), imagShift), s.cImag);
+        s.zReal = add32(sar32(mul32(sub32(s.zRealSquared, s.zImagSquared), s.zoomScale), realShift),
+                        s.cReal);
         ++n;
         if (n == insideColour) {
             return n;

@@ -7,7 +7,7 @@ namespace mandel {
 namespace {
 
 // DOS gets 0: the part chooses no exit code and nothing reads it.
-constexpr uint8_t kExitCode = 0;
+constexpr uint8_t exitCode = 0;
 
 // No retrace wait, no second page: each frame overwrites the window in the
 // shown screen and the next one starts at once. The key poll comes last, so
@@ -24,13 +24,13 @@ void runFrameLoop(pc::Machine& m, MandelState& s) {
 
 void runHiddenPart(pc::Machine& m, MandelRecords& r) {
     if (!startCodeGiven(m)) {
-        m.dosTerminate(kExitCode);
+        m.dosTerminate(exitCode);
     }
     initChainedMode(m);
     copyBackdrop(m);
     runFrameLoop(m, r.mandelState);
     showClosingMessage(m);
-    m.dosTerminate(kExitCode);
+    m.dosTerminate(exitCode);
 }
 
 void runMandel(pc::Machine& m) {

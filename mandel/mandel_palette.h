@@ -18,7 +18,7 @@ struct Rgb {
 };
 
 // Entries 1 to 39: a sample that escapes after n steps gets colour n.
-inline constexpr std::array<Rgb, 39> kEscapeRamp = {{
+inline constexpr std::array<Rgb, 39> escapeRamp = {{
     {21, 0, 17}, {23, 0, 17}, {26, 0, 18}, {29, 0, 18}, {31, 0, 18}, {34, 0, 17}, {37, 0, 16},
     {39, 0, 15}, {42, 0, 14}, {45, 0, 12}, {48, 0, 10}, {50, 0, 7},  {53, 0, 5},  {56, 0, 2},
     {56, 0, 0},  {56, 0, 0},  {57, 1, 0},  {57, 3, 0},  {58, 5, 0},  {58, 7, 0},  {59, 9, 0},
@@ -32,7 +32,7 @@ struct GreenStep {
     uint8_t firstEntry;
     uint8_t green;
 };
-inline constexpr std::array<GreenStep, 29> kOrangeToYellow = {{
+inline constexpr std::array<GreenStep, 29> orangeToYellow = {{
     {41, 34},  {42, 35},  {45, 36},  {47, 37},  {49, 38},  {52, 39},  {54, 40},  {57, 41},
     {59, 42},  {62, 43},  {64, 44},  {67, 45},  {71, 46},  {74, 47},  {77, 48},  {80, 49},
     {83, 50},  {87, 51},  {90, 52},  {93, 53},  {96, 54},  {112, 55}, {130, 56}, {148, 57},
@@ -40,8 +40,8 @@ inline constexpr std::array<GreenStep, 29> kOrangeToYellow = {{
 }};
 
 // Entries 241 to 255.
-inline constexpr std::array<uint8_t, 15> kGreys = {0,  3,  7,  12, 16, 20, 24, 29,
-                                                   33, 37, 41, 46, 50, 54, 58};
+inline constexpr std::array<uint8_t, 15> greys = {0,  3,  7,  12, 16, 20, 24, 29,
+                                                  33, 37, 41, 46, 50, 54, 58};
 
 constexpr void setEntry(kit::Palette& p, size_t entry, Rgb c) {
     p[entry * 3 + 0] = c.r;
@@ -51,18 +51,18 @@ constexpr void setEntry(kit::Palette& p, size_t entry, Rgb c) {
 
 constexpr kit::Palette makeMandelPalette() {
     kit::Palette p{};  // entries 0 and 40 stay black
-    for (size_t i = 0; i < kEscapeRamp.size(); ++i) {
-        setEntry(p, 1 + i, kEscapeRamp[i]);
+    for (size_t i = 0; i < escapeRamp.size(); ++i) {
+        setEntry(p, 1 + i, escapeRamp[i]);
     }
     size_t step = 0;
     for (size_t entry = 41; entry <= 240; ++entry) {
-        if (step + 1 < kOrangeToYellow.size() && entry >= kOrangeToYellow[step + 1].firstEntry) {
+        if (step + 1 < orangeToYellow.size() && entry >= orangeToYellow[step + 1].firstEntry) {
             ++step;
         }
-        setEntry(p, entry, {63, kOrangeToYellow[step].green, 0});
+        setEntry(p, entry, {63, orangeToYellow[step].green, 0});
     }
-    for (size_t i = 0; i < kGreys.size(); ++i) {
-        setEntry(p, 241 + i, {kGreys[i], kGreys[i], kGreys[i]});
+    for (size_t i = 0; i < greys.size(); ++i) {
+        setEntry(p, 241 + i, {greys[i], greys[i], greys[i]});
     }
     return p;
 }

@@ -9,22 +9,22 @@ namespace mandel {
 
 namespace {
 
-constexpr uint16_t kScreenWidth = 320;
-constexpr uint16_t kWindowLeft = 5;
-constexpr uint16_t kUpperTop = 144;
-constexpr uint16_t kLowerBottom = 193;
-constexpr uint16_t kWindowColumns = 80;
+constexpr uint16_t screenWidth = 320;
+constexpr uint16_t windowLeft = 5;
+constexpr uint16_t upperTop = 144;
+constexpr uint16_t lowerBottom = 193;
+constexpr uint16_t windowColumns = 80;
 // The walk after a row: the upper position on to the next row down, the
 // lower one back to the row above.
-constexpr uint16_t kUpperRowStep = kScreenWidth - kWindowColumns;  // 240
-constexpr uint16_t kLowerRowStep = kScreenWidth + kWindowColumns;  // 400
+constexpr uint16_t upperRowStep = screenWidth - windowColumns;  // 240
+constexpr uint16_t lowerRowStep = screenWidth + windowColumns;  // 400
 
 // Column and row values advance by 4; c is the value less the centre.
-constexpr int32_t kValueStep = 4;
-constexpr int32_t kColumnEnd = 320;
-constexpr int32_t kRowEnd = 100;
-constexpr int32_t kColumnCentre = 200;
-constexpr int32_t kRowCentre = 100;
+constexpr int32_t valueStep = 4;
+constexpr int32_t columnEnd = 320;
+constexpr int32_t rowEnd = 100;
+constexpr int32_t columnCentre = 200;
+constexpr int32_t rowCentre = 100;
 
 // Nothing paces this loop, so each sample pays its work through
 // Machine::chargeLoopIteration, at what a 486DX2-66 (2.63 CPU clocks a dot of
@@ -49,12 +49,12 @@ constexpr uint64_t mandelSample = 155;
 }  // namespace
 
 void drawMandelbrotWindow(pc::Machine& m, MandelState& s) {
-    auto upper = static_cast<uint16_t>(kUpperTop * kScreenWidth + kWindowLeft);
-    auto lower = static_cast<uint16_t>(kLowerBottom * kScreenWidth + kWindowLeft);
-    for (int32_t y = 0; y != kRowEnd; y += kValueStep) {
-        for (int32_t x = 0; x != kColumnEnd; x += kValueStep) {
-            s.cReal = x - kColumnCentre;
-            s.cImag = y - kRowCentre;
+    auto upper = static_cast<uint16_t>(upperTop * screenWidth + windowLeft);
+    auto lower = static_cast<uint16_t>(lowerBottom * screenWidth + windowLeft);
+    for (int32_t y = 0; y != rowEnd; y += valueStep) {
+        for (int32_t x = 0; x != columnEnd; x += valueStep) {
+            s.cReal = x - columnCentre;
+            s.cImag = y - rowCentre;
             const uint8_t n = countEscapeIterations(s);
             m.chargeLoopIteration(mandelSample + n * mandelIteration);
             m.write8(upper, n);
@@ -62,8 +62,8 @@ void drawMandelbrotWindow(pc::Machine& m, MandelState& s) {
             upper = static_cast<uint16_t>(upper + 1);
             lower = static_cast<uint16_t>(lower + 1);
         }
-        upper = static_cast<uint16_t>(upper + kUpperRowStep);
-        lower = static_cast<uint16_t>(lower - kLowerRowStep);
+        upper = static_cast<uint16_t>(upper + upperRowStep);
+        lower = static_cast<uint16_t>(lower - lowerRowStep);
     }
 }
 

@@ -12,12 +12,12 @@ namespace mandel {
 
 namespace {
 
-constexpr uint8_t kChainedMode = 0x13;
+constexpr uint8_t chainedMode = 0x13;
 
 }  // namespace
 
 void initChainedMode(pc::Machine& m) {
-    m.biosSetVideoMode(kChainedMode);
+    m.biosSetVideoMode(chainedMode);
     kit::uploadPalette(m, MandelPalette);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // PSP 80h holds the tail's length, 81h the blank DOS puts before the
 // arguments, 82h the argument's first character.
-constexpr size_t kComparedTailByte = 2;
+constexpr size_t comparedTailByte = 2;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ bool startCodeGiven(const pc::Machine& m) {
     // Only this byte counts, whatever the length says and whatever follows.
     // Without an argument it is the byte after the CR, which our DOS leaves
     // zero, so an empty tail never matches.
-    return m.commandTail()[kComparedTailByte] == startCode;
+    return m.commandTail()[comparedTailByte] == startCode;
 }
 
 }  // namespace mandel

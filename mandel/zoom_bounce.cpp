@@ -7,20 +7,20 @@ namespace mandel {
 
 namespace {
 
-constexpr int32_t kTurnDownAt = 260;  // a scale this high or higher turns down
-constexpr int32_t kTurnUpAt = 120;    // a scale this low or lower turns up
-constexpr int32_t kStep = 5;
+constexpr int32_t turnDownAt = 260;  // a scale this high or higher turns down
+constexpr int32_t turnUpAt = 120;    // a scale this low or lower turns up
+constexpr int32_t step = 5;
 
 }  // namespace
 
 void bounceZoom(MandelState& s) {
     s.zoomScale = static_cast<int32_t>(static_cast<uint32_t>(s.zoomScale) +
                                        static_cast<uint32_t>(s.zoomStep));
-    if (s.zoomScale >= kTurnDownAt) {
-        s.zoomStep = -kStep;
+    if (s.zoomScale >= turnDownAt) {
+        s.zoomStep = -step;
     }
-    if (s.zoomScale <= kTurnUpAt) {
-        s.zoomStep = kStep;
+    if (s.zoomScale <= turnUpAt) {
+        s.zoomStep = step;
     }
 }
 

@@ -18,8 +18,8 @@ constexpr uint16_t secondPage = 32000;
 
 // The program's data, with its load values; a fresh copy for every run.
 struct PictureShowRecords {
-    kit::Palette FadeInPalette = filled(0);     // raised in place toward PicturePalette
-    kit::Palette FadeDownPalette = filled(63);  // lowered in place toward HandOverPalette
+    kit::Palette fadeInPalette = filled(0);     // raised in place toward PicturePalette
+    kit::Palette fadeDownPalette = filled(63);  // lowered in place toward HandOverPalette
     int16_t holdCounter = 0;
 
     static constexpr kit::Palette filled(uint8_t value) {
@@ -53,15 +53,15 @@ void runPictureShow(pc::Machine& m) {
     PictureShowRecords records;
     setUnchained400LineMode(m);
     // All black before the pictures go in, so their copying never shows.
-    kit::uploadPalette(m, records.FadeInPalette);
+    kit::uploadPalette(m, records.fadeInPalette);
     uploadPictures(m);
     for (int step = 0; step < fadeSteps; ++step) {
-        fadeStep(m, records.FadeInPalette, kit::FadeDirection::Up, PicturePalette);
+        fadeStep(m, records.fadeInPalette, kit::FadeDirection::Up, PicturePalette);
     }
     hold(m, records.holdCounter, firstHoldFrames);
     kit::setStartAddress(m, secondPage);
     for (int step = 0; step < fadeSteps; ++step) {
-        fadeStep(m, records.FadeDownPalette, kit::FadeDirection::Down, HandOverPalette);
+        fadeStep(m, records.fadeDownPalette, kit::FadeDirection::Down, HandOverPalette);
     }
     records.holdCounter = 0;
     hold(m, records.holdCounter, secondHoldFrames);

@@ -119,8 +119,8 @@ void Machine::setCommandTail(const std::vector<std::string>& args) {
         tail += ' ';
         tail += arg;
     }
-    if (tail.size() > kCommandTailLimit) {
-        tail.resize(kCommandTailLimit);
+    if (tail.size() > commandTailLimit) {
+        tail.resize(commandTailLimit);
     }
     auto& psp = state_->commandTail;
     psp.fill(0);

@@ -39,7 +39,7 @@ class ConsoleSink {
 
 // The most characters of a command tail in the PSP (its byte 80h counts
 // them; the CR after them and the count take the rest of the 128 bytes).
-inline constexpr size_t kCommandTailLimit = 126;
+inline constexpr size_t commandTailLimit = 126;
 
 // DOS terminate: unwinds the program back to the runner.
 struct Terminated {
@@ -86,7 +86,7 @@ class Machine {
     // The PSP from offset 80h: length byte, the tail, CR; 128 bytes.
     const std::array<uint8_t, 128>& commandTail() const;
     // Builds the tail as DOS does from the program's arguments: a leading
-    // blank, the arguments joined by blanks, cut to kCommandTailLimit
+    // blank, the arguments joined by blanks, cut to commandTailLimit
     // characters, then CR.
     void setCommandTail(const std::vector<std::string>& args);
 

@@ -14,8 +14,8 @@ namespace {
 
 using Font = std::array<std::array<uint8_t, 16>, 256>;
 
-constexpr int kRows = 16;
-constexpr int kDots = 8;
+constexpr int glyphRows = 16;
+constexpr int glyphDots = 8;
 
 // One glyph as it looks: 16 rows of 8 dots, '#' ink and '.' background.
 struct GlyphArt {
@@ -24,7 +24,7 @@ struct GlyphArt {
 };
 
 // Each row is a literal of its own, so the table reads as a picture of the glyph.
-constexpr GlyphArt kGlyphArt[] = {
+constexpr GlyphArt glyphArt[] = {
     {0x01,  // smiling face
      "........"
      "........"
@@ -2633,18 +2633,18 @@ constexpr GlyphArt kGlyphArt[] = {
 consteval Font buildFont() {
     Font font{};
     std::array<bool, 256> drawn{};
-    for (const GlyphArt& art : kGlyphArt) {
-        if (art.rows.size() != kRows * kDots) {
+    for (const GlyphArt& art : glyphArt) {
+        if (art.rows.size() != glyphRows * glyphDots) {
             throw "glyph art must be 16 rows of 8 dots";
         }
         if (drawn[art.code]) {
             throw "glyph drawn twice";
         }
         drawn[art.code] = true;
-        for (int row = 0; row < kRows; ++row) {
+        for (int row = 0; row < glyphRows; ++row) {
             uint8_t bits = 0;
-            for (int dot = 0; dot < kDots; ++dot) {
-                const char c = art.rows[static_cast<size_t>(row * kDots + dot)];
+            for (int dot = 0; dot < glyphDots; ++dot) {
+                const char c = art.rows[static_cast<size_t>(row * glyphDots + dot)];
                 if (c == '#') {
                     bits = static_cast<uint8_t>(bits | (0x80u >> dot));
                 } else if (c != '.') {
@@ -2657,12 +2657,12 @@ consteval Font buildFont() {
     return font;
 }
 
-constexpr Font kTextFont = buildFont();
+constexpr Font builtFont = buildFont();
 
 }  // namespace
 
 const std::array<std::array<uint8_t, 16>, 256>& textFont() {
-    return kTextFont;
+    return builtFont;
 }
 
 }  // namespace pc

@@ -12,10 +12,10 @@
 
 namespace tunnel {
 
-constexpr int kWindowSize = 160;                         // cells per side of the tunnel window
-constexpr int kTunnelCells = kWindowSize * kWindowSize;  // 25600 table words
-constexpr int kTextureBytes = 65536;                     // one 16-bit addressed ring
-constexpr int kShadeEntries = 256 * 128;                 // 256 depth rows of 128 texel columns
+constexpr int windowSize = 160;                       // cells per side of the tunnel window
+constexpr int tunnelCells = windowSize * windowSize;  // 25600 table words
+constexpr int textureBytes = 65536;                   // one 16-bit addressed ring
+constexpr int shadeEntries = 256 * 128;               // 256 depth rows of 128 texel columns
 
 // The tunnel's cross-section: entry i is the circle point at angle B = i + 1.
 struct CircleTable {
@@ -27,7 +27,7 @@ struct CircleTable {
 // entries 1 to 126 start black and are what the tunnel fades work on.
 constexpr kit::Palette tunnelPaletteAtLoad() {
     kit::Palette p{};
-    constexpr std::array<std::array<uint8_t, 3>, 10> kColours{{
+    constexpr std::array<std::array<uint8_t, 3>, 10> colours{{
         {20, 0, 15},
         {63, 63, 63},
         {16, 0, 12},
@@ -39,7 +39,7 @@ constexpr kit::Palette tunnelPaletteAtLoad() {
         {4, 0, 3},
         {15, 15, 15},
     }};
-    kit::setPaletteEntries(p, 129, kColours);
+    kit::setPaletteEntries(p, 129, colours);
     return p;
 }
 
@@ -90,13 +90,13 @@ struct TunnelRecords {
     // --- data area: smoke texture generator and shading ---
     std::array<int16_t, 256> driftTable{};
     kit::RandomState randomState;
-    std::array<uint8_t, kShadeEntries> shadeTable{};
+    std::array<uint8_t, shadeEntries> shadeTable{};
 
     // --- TunnelTable area: word of cell (X, Y) at 160Y + X, v << 8 | u ---
-    std::array<uint16_t, kTunnelCells> tunnelTable{};
+    std::array<uint16_t, tunnelCells> tunnelTable{};
 
     // --- SmokeTexture area: row r, column c at r * 256 + c ---
-    std::array<uint8_t, kTextureBytes> smokeTexture{};
+    std::array<uint8_t, textureBytes> smokeTexture{};
 };
 
 // The scroll word the renderer adds to every table word.

@@ -6,9 +6,9 @@ namespace tunnel {
 
 namespace {
 
-constexpr int kDriftLimit = 5;
-constexpr int kTexelMin = 35;
-constexpr int kTexelMax = 127;
+constexpr int driftLimit = 5;
+constexpr int texelMin = 35;
+constexpr int texelMax = 127;
 
 // Averages round up: an odd sum gains one before it is halved.
 constexpr int averageUp(int a, int b) {
@@ -47,11 +47,11 @@ void makeSmokeRow(TunnelRecords& r, uint8_t row) {
             --s;
             --drift;
         }
-        drift = clampTo(drift, -kDriftLimit, kDriftLimit);
+        drift = clampTo(drift, -driftLimit, driftLimit);
         r.driftTable[static_cast<size_t>(j)] = static_cast<int16_t>(drift);
 
         s += drift >> 2;  // arithmetic: -5 adds -2, -4..-1 add -1, 4 and 5 add +1
-        texture[o] = static_cast<uint8_t>(clampTo(s, kTexelMin, kTexelMax));
+        texture[o] = static_cast<uint8_t>(clampTo(s, texelMin, texelMax));
     }
 }
 

@@ -12,27 +12,27 @@ namespace tunnel {
 
 namespace {
 
-constexpr int16_t kRecedeStep = 31;
-constexpr int16_t kRecedeUntil = 6450;
-constexpr int16_t kReturnStep = 6;
-constexpr int16_t kReturnUntil = 1500;
-constexpr uint16_t kCountedFrames = 2;  // frames of states 2 and 3 each
-constexpr int16_t kLastRingDepth = 256;
+constexpr int16_t recedeStep = 31;
+constexpr int16_t recedeUntil = 6450;
+constexpr int16_t returnStep = 6;
+constexpr int16_t returnUntil = 1500;
+constexpr uint16_t countedFrames = 2;  // frames of states 2 and 3 each
+constexpr int16_t lastRingDepth = 256;
 
 SquareStep recede(TunnelRecords& r) {
     r.quad.quadHidden = 0;
-    r.quad.quadDistance = static_cast<int16_t>(r.quad.quadDistance + kRecedeStep);
+    r.quad.quadDistance = static_cast<int16_t>(r.quad.quadDistance + recedeStep);
     kit::buildRotationMatrix(r.quad.quadMotion, r.sineTable);
-    if (r.quad.quadDistance >= kRecedeUntil) {
+    if (r.quad.quadDistance >= recedeUntil) {
         r.squareState = 1;
     }
     return SquareStep::DrawTail;
 }
 
 SquareStep comeBack(TunnelRecords& r) {
-    r.quad.quadDistance = static_cast<int16_t>(r.quad.quadDistance - kReturnStep);
+    r.quad.quadDistance = static_cast<int16_t>(r.quad.quadDistance - returnStep);
     kit::buildRotationMatrix(r.quad.quadMotion, r.sineTable);
-    if (r.quad.quadDistance <= kReturnUntil) {
+    if (r.quad.quadDistance <= returnUntil) {
         r.squareState = 2;
         r.stateCounter = 0;
     }
@@ -42,7 +42,7 @@ SquareStep comeBack(TunnelRecords& r) {
 SquareStep finishTurn(TunnelRecords& r) {
     kit::buildRotationMatrix(r.quad.quadMotion, r.sineTable);
     r.stateCounter = static_cast<uint16_t>(r.stateCounter + 1);
-    if (r.stateCounter == kCountedFrames) {
+    if (r.stateCounter == countedFrames) {
         r.squareState = 3;
         r.stateCounter = 0;
     }
@@ -51,7 +51,7 @@ SquareStep finishTurn(TunnelRecords& r) {
 
 SquareStep hold(TunnelRecords& r) {
     r.stateCounter = static_cast<uint16_t>(r.stateCounter + 1);
-    if (r.stateCounter == kCountedFrames) {
+    if (r.stateCounter == countedFrames) {
         r.squareState = 4;
         return SquareStep::StartTunnel;
     }
@@ -63,13 +63,13 @@ SquareStep over(TunnelRecords&) {
 }
 
 using SquareStateHandler = SquareStep (*)(TunnelRecords&);
-constexpr std::array<SquareStateHandler, 5> kSquareStateTable = {recede, comeBack, finishTurn, hold,
-                                                                 over};
+constexpr std::array<SquareStateHandler, 5> squareStateTable = {recede, comeBack, finishTurn, hold,
+                                                                over};
 
 }  // namespace
 
 SquareStep runSquareState(TunnelRecords& r) {
-    return kSquareStateTable[r.squareState](r);
+    return squareStateTable[r.squareState](r);
 }
 
 void runSquarePhase(pc::Machine& m, TunnelRecords& r) {
@@ -82,7 +82,7 @@ void runSquarePhase(pc::Machine& m, TunnelRecords& r) {
         kit::renderQuadFrame(m, r.quad);
         // The table grows unseen, one ring a frame, until the rings would
         // come nearer than the focal length.
-        if (r.ringDepth >= kLastRingDepth) {
+        if (r.ringDepth >= lastRingDepth) {
             addTunnelRing(r);
         }
     }

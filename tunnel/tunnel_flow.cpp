@@ -14,15 +14,15 @@ namespace tunnel {
 
 namespace {
 
-constexpr int kTextureRows = 256;
-constexpr int kRowsPerTunnelFrame = 4;
-constexpr uint16_t kTunnelFrames = 473;
-constexpr uint16_t kLastFadeInFrame = 64;
-constexpr uint16_t kFirstFadeOutFrame = 420;
-constexpr uint16_t kFadeOffsetStep = 6;    // two entries further each frame
-constexpr uint16_t kLastFadeOffset = 381;  // past it, the fade sends nothing
-constexpr size_t kLastFadedEntry = 126;
-constexpr int kEndingFrames = 32;
+constexpr int textureRows = 256;
+constexpr int rowsPerTunnelFrame = 4;
+constexpr uint16_t tunnelFrames = 473;
+constexpr uint16_t lastFadeInFrame = 64;
+constexpr uint16_t firstFadeOutFrame = 420;
+constexpr uint16_t fadeOffsetStep = 6;    // two entries further each frame
+constexpr uint16_t lastFadeOffset = 381;  // past it, the fade sends nothing
+constexpr size_t lastFadedEntry = 126;
+constexpr int endingFrames = 32;
 
 // The rows are made in descending order, each for the row below the last.
 void makeNextSmokeRow(TunnelRecords& r) {
@@ -32,7 +32,7 @@ void makeNextSmokeRow(TunnelRecords& r) {
 
 // Moves R, G and B of entries first to 126 by delta.
 void stepEntries(kit::Palette& palette, size_t first, int delta) {
-    for (size_t entry = first; entry <= kLastFadedEntry; ++entry) {
+    for (size_t entry = first; entry <= lastFadedEntry; ++entry) {
         for (size_t channel = 0; channel < 3; ++channel) {
             uint8_t& value = palette[entry * 3 + channel];
             value = static_cast<uint8_t>(value + delta);
@@ -43,8 +43,8 @@ void stepEntries(kit::Palette& palette, size_t first, int delta) {
 // One fade step at the given palette byte offset; nothing is sent once the
 // offset has run past the faded range.
 void fadeStep(pc::Machine& m, TunnelRecords& r, uint16_t& offset, int delta) {
-    offset = static_cast<uint16_t>(offset + kFadeOffsetStep);
-    if (offset > kLastFadeOffset) {
+    offset = static_cast<uint16_t>(offset + fadeOffsetStep);
+    if (offset > lastFadeOffset) {
         return;
     }
     stepEntries(r.tunnelPalette, offset / 3u + 1u, delta);
@@ -55,7 +55,7 @@ void fadeStep(pc::Machine& m, TunnelRecords& r, uint16_t& offset, int delta) {
 
 void runStartUp(pc::Machine& m, TunnelRecords& r) {
     buildCircleTable(r);
-    for (int i = 0; i < kTextureRows; ++i) {
+    for (int i = 0; i < textureRows; ++i) {
         makeNextSmokeRow(r);
     }
     buildShadeTable(r);
@@ -64,10 +64,10 @@ void runStartUp(pc::Machine& m, TunnelRecords& r) {
 }
 
 void fadeTunnelPalette(pc::Machine& m, TunnelRecords& r) {
-    if (r.tunnelFrame <= kLastFadeInFrame) {
+    if (r.tunnelFrame <= lastFadeInFrame) {
         fadeStep(m, r, r.fadeInOffset, +1);
     }
-    if (r.tunnelFrame >= kFirstFadeOutFrame) {
+    if (r.tunnelFrame >= firstFadeOutFrame) {
         fadeStep(m, r, r.fadeOutOffset, -1);
     }
 }
@@ -81,19 +81,19 @@ void runTunnelPhase(pc::Machine& m, TunnelRecords& r) {
         fadeTunnelPalette(m, r);
         renderTunnel(m, r);
         r.scrollU = static_cast<uint8_t>(r.scrollU + 1);
-        for (int i = 0; i < kRowsPerTunnelFrame; ++i) {
+        for (int i = 0; i < rowsPerTunnelFrame; ++i) {
             makeNextSmokeRow(r);
         }
-    } while (r.tunnelFrame != kTunnelFrames);
+    } while (r.tunnelFrame != tunnelFrames);
 }
 
 void runEnding(pc::Machine& m, const TunnelRecords& r) {
     // The page shown by the last tunnel flip stays; only the DAC changes.
-    for (int i = 0; i < kEndingFrames; ++i) {
+    for (int i = 0; i < endingFrames; ++i) {
         kit::waitVerticalRetrace(m);
         kit::uploadPaletteRaised(m, r.tunnelPalette, static_cast<uint8_t>(2 * i));
     }
-    for (int i = 0; i < kEndingFrames; ++i) {
+    for (int i = 0; i < endingFrames; ++i) {
         kit::waitVerticalRetrace(m);
         kit::uploadPaletteFlat(m, static_cast<uint8_t>(63 - 2 * i));
     }

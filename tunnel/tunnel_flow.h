@@ -24,8 +24,9 @@ SquareStep runSquareState(TunnelRecords& r);
 void runStartUp(pc::Machine& m, TunnelRecords& r);
 // From the first square frame until state 3 hands over (1026 frames).
 void runSquarePhase(pc::Machine& m, TunnelRecords& r);
-// Steps 4 and 5 of a tunnel frame for the current tunnelFrame: the fade-in
-// and fade-out of entries 1 to 126, each uploading the whole palette.
+// A tunnel frame's palette work, after the flip and before the render, for
+// the current tunnelFrame: the fade-in, then the fade-out, of entries 1 to
+// 126, each uploading the whole palette.
 void fadeTunnelPalette(pc::Machine& m, TunnelRecords& r);
 // fillTunnelHoles, then the 473 tunnel frames.
 void runTunnelPhase(pc::Machine& m, TunnelRecords& r);

@@ -7,10 +7,10 @@ namespace tunnel {
 
 namespace {
 
-constexpr int kRowBytes = 80;
-constexpr int kWindowTop = 20;       // screen row of cell row 0
-constexpr int kWindowLeftByte = 20;  // byte of screen x 80 within a row
-constexpr int kWritesPerRow = 10;    // 40 cells of one plane, four a store
+constexpr int rowBytes = 80;
+constexpr int windowTop = 20;       // screen row of cell row 0
+constexpr int windowLeftByte = 20;  // byte of screen x 80 within a row
+constexpr int writesPerRow = 10;    // 40 cells of one plane, four a store
 
 }  // namespace
 
@@ -31,22 +31,22 @@ void renderTunnel(pc::Machine& m, const TunnelRecords& r) {
         return shadeCell(texture, shade, word, scroll);
     };
     const uint16_t windowStart =
-        static_cast<uint16_t>(r.tunnelPages.drawOffset + kRowBytes * kWindowTop + kWindowLeftByte);
+        static_cast<uint16_t>(r.tunnelPages.drawOffset + rowBytes * windowTop + windowLeftByte);
     // Plane-major: the Map Mask changes four times a frame, and every store
     // carries four cells of one plane (cells X, X + 4, X + 8, X + 12).
     for (int plane = 0; plane < 4; ++plane) {
         kit::vga::setMapMask(m, static_cast<uint8_t>(1u << plane));
         const uint16_t* words = r.tunnelTable.data() + plane;
         uint16_t rowStart = windowStart;
-        for (int y = 0; y < kWindowSize; ++y) {
-            for (int k = 0; k < kWritesPerRow; ++k) {
+        for (int y = 0; y < windowSize; ++y) {
+            for (int k = 0; k < writesPerRow; ++k) {
                 const uint16_t* const w = words + 16 * k;
                 m.write32(
                     static_cast<uint16_t>(rowStart + 4 * k),
                     kit::packFourBytes(colour(w[0]), colour(w[4]), colour(w[8]), colour(w[12])));
             }
-            words += kWindowSize;
-            rowStart = static_cast<uint16_t>(rowStart + kRowBytes);
+            words += windowSize;
+            rowStart = static_cast<uint16_t>(rowStart + rowBytes);
         }
     }
 }

@@ -6,7 +6,7 @@ namespace {
 
 // 256 * coordinate / depth, truncated toward zero, plus the window centre.
 int32_t projectToCell(int16_t coordinate, int32_t depth) {
-    return (256 * int32_t{coordinate}) / depth + kWindowSize / 2;
+    return (256 * int32_t{coordinate}) / depth + windowSize / 2;
 }
 
 }  // namespace
@@ -25,15 +25,15 @@ void addTunnelRing(TunnelRecords& r) {
     const uint16_t depthByte = static_cast<uint16_t>((r.ringCounter >> 2) << 8);
     for (size_t i = 0; i < r.circleTable.x.size(); ++i) {
         const int32_t x = projectToCell(r.circleTable.x[i], depth);
-        if (x < 0 || x >= kWindowSize) {
+        if (x < 0 || x >= windowSize) {
             continue;
         }
         const int32_t y = projectToCell(r.circleTable.y[i], depth);
-        if (y < 0 || y >= kWindowSize) {
+        if (y < 0 || y >= windowSize) {
             continue;
         }
         const auto angle = static_cast<uint16_t>(i >> 2);
-        r.tunnelTable[static_cast<size_t>(y * kWindowSize + x)] =
+        r.tunnelTable[static_cast<size_t>(y * windowSize + x)] =
             static_cast<uint16_t>((depthByte | angle) & 0xFFFF);
     }
     r.ringDepth = static_cast<int16_t>(r.ringDepth - 1);
@@ -42,9 +42,9 @@ void addTunnelRing(TunnelRecords& r) {
 
 void fillHolesFromBelow(TunnelRecords& r) {
     // Cells of the last row have no cell below and stay as they are.
-    for (size_t i = 0; i + kWindowSize < r.tunnelTable.size(); ++i) {
+    for (size_t i = 0; i + windowSize < r.tunnelTable.size(); ++i) {
         if (isEmptyCell(r.tunnelTable[i])) {
-            r.tunnelTable[i] = r.tunnelTable[i + kWindowSize];
+            r.tunnelTable[i] = r.tunnelTable[i + windowSize];
         }
     }
 }

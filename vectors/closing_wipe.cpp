@@ -11,12 +11,12 @@ namespace vectors {
 
 namespace {
 
-inline constexpr uint16_t kMiddle = 8000;  // row 100 of page A
-inline constexpr uint16_t kStride = 160;   // two rows
-inline constexpr uint16_t kLowerEnd = 16160;
+inline constexpr uint16_t middle = 8000;  // row 100 of page A
+inline constexpr uint16_t stride = 160;   // two rows
+inline constexpr uint16_t lowerEnd = 16160;
 
 void clearTwoRows(pc::Machine& m, uint16_t at) {
-    for (uint16_t i = 0; i < kStride; i += 4) {
+    for (uint16_t i = 0; i < stride; i += 4) {
         m.write32(static_cast<uint16_t>(at + i), 0);
     }
 }
@@ -26,14 +26,14 @@ void clearTwoRows(pc::Machine& m, uint16_t at) {
 void runClosingWipe(pc::Machine& m) {
     kit::setStartAddress(m, 0);
     kit::vga::setMapMask(m, 0x03);
-    uint16_t upper = kMiddle;
-    uint16_t lower = kMiddle;
-    while (lower != kLowerEnd) {
+    uint16_t upper = middle;
+    uint16_t lower = middle;
+    while (lower != lowerEnd) {
         kit::waitVerticalRetrace(m);
         clearTwoRows(m, upper);
-        upper = static_cast<uint16_t>(upper - kStride);
+        upper = static_cast<uint16_t>(upper - stride);
         clearTwoRows(m, lower);
-        lower = static_cast<uint16_t>(lower + kStride);
+        lower = static_cast<uint16_t>(lower + stride);
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace vectors {
 
-inline constexpr int kWipeFrames = 51;
+inline constexpr int wipeFrames = 51;
 
 // 51 frames on page A, two rows up and two rows down a frame, planes 0 and 1.
 void runClosingWipe(pc::Machine& m);

@@ -26,7 +26,7 @@ inline constexpr uint64_t dotCloudDot = 178;
 }  // namespace
 
 void drawDotCloud(pc::Machine& m, DotCloudScene& scene,
-                  const std::array<kit::Vertex, kDotCount>& cloud) {
+                  const std::array<kit::Vertex, dotCount>& cloud) {
     kit::vga::setMapMask(m, 0x08);
     kit::vga::setReadMapSelect(m, 3);
     for (size_t i = 0; i < cloud.size(); ++i) {

@@ -14,6 +14,6 @@ namespace vectors {
 // `dotCloudMotion` and the current `dotDistance`. Leaves Map Mask 08h and
 // Read Map Select 3. Each dot is charged to the clock as the loop's cost.
 void drawDotCloud(pc::Machine& m, DotCloudScene& scene,
-                  const std::array<kit::Vertex, kDotCount>& cloud);
+                  const std::array<kit::Vertex, dotCount>& cloud);
 
 }  // namespace vectors

@@ -12,21 +12,21 @@ namespace vectors {
 
 namespace {
 
-constexpr uint16_t kBlockFrames = 100;
-constexpr uint8_t kRowOffset80 = 0x28;  // CRTC Offset for 640-pixel rows
-constexpr uint16_t kPageRows = 200;
-constexpr uint16_t kPageBytes = kPageRows * kRowBytes;
-constexpr int kGridColumns = 20;
-constexpr int kGridRows = 12;
-constexpr int16_t kGridStep = 16;
-constexpr int kBlockRows = 12;
-constexpr int16_t kGravity = 5;
-constexpr int16_t kLowestDrawnRow = 200;
-constexpr int16_t kLeftmostDrawnX = -15;
-constexpr int16_t kRightmostDrawnX = 319;
+constexpr uint16_t blockFrames = 100;
+constexpr uint8_t rowOffset80 = 0x28;  // CRTC Offset for 640-pixel rows
+constexpr uint16_t pageRows = 200;
+constexpr uint16_t pageBytes = pageRows * rowBytes;
+constexpr int gridColumns = 20;
+constexpr int gridRows = 12;
+constexpr int16_t gridStep = 16;
+constexpr int blockRows = 12;
+constexpr int16_t gravity = 5;
+constexpr int16_t lowestDrawnRow = 200;
+constexpr int16_t leftmostDrawnX = -15;
+constexpr int16_t rightmostDrawnX = 319;
 
 void fillPage(pc::Machine& m, uint16_t page, uint32_t pattern) {
-    for (uint16_t i = 0; i < kPageBytes; i += 4) {
+    for (uint16_t i = 0; i < pageBytes; i += 4) {
         m.write32(static_cast<uint16_t>(page + i), pattern);
     }
 }
@@ -39,9 +39,9 @@ int16_t floorShift(int16_t value, int bits) {
 }  // namespace
 
 void runFallingBlocks(pc::Machine& m, VectorRecords& r) {
-    while (r.sceneFrame != kBlockFrames) {
+    while (r.sceneFrame != blockFrames) {
         // The page state goes on from the first phase; its slot is not used.
-        kit::flipPages(m, r.quad.pages, kBlockPageA, kBlockPageB);
+        kit::flipPages(m, r.quad.pages, blockPageA, blockPageB);
         kit::waitVerticalRetrace(m);
         clearBlockLayer(m, r);
         moveFallingBlocks(r);
@@ -52,18 +52,18 @@ void runFallingBlocks(pc::Machine& m, VectorRecords& r) {
 
 void setUpFallingBlocks(pc::Machine& m, VectorRecords& r) {
     kit::initPlanarMode(m, r.fallingBlocksPalette, kit::ClearSize::Bytes32000);
-    kit::vga::writeIndexed(m, kit::vga::crtcIndexPort, kit::vga::crtcOffset, kRowOffset80);
+    kit::vga::writeIndexed(m, kit::vga::crtcIndexPort, kit::vga::crtcOffset, rowOffset80);
     kit::vga::setMapMask(m, 0x01);
-    storeShownBytes(m, kBlockPageA, 0, 100, 0xFFFFFFFFu);
-    storeShownBytes(m, kBlockPageB, 0, 100, 0xFFFFFFFFu);
+    storeShownBytes(m, blockPageA, 0, 100, 0xFFFFFFFFu);
+    storeShownBytes(m, blockPageB, 0, 100, 0xFFFFFFFFu);
     kit::vga::setMapMask(m, 0x02);
-    storeShownBytes(m, kBlockPageA, 100, 200, 0xFFFFFFFFu);
-    storeShownBytes(m, kBlockPageB, 100, 200, 0xFFFFFFFFu);
+    storeShownBytes(m, blockPageA, 100, 200, 0xFFFFFFFFu);
+    storeShownBytes(m, blockPageB, 100, 200, 0xFFFFFFFFu);
     // Plane 2 everywhere, the hidden half too: the blocks start as one.
     kit::vga::setMapMask(m, 0x04);
-    fillPage(m, kBlockPageA, 0xFFFFFFFFu);
-    fillPage(m, kBlockPageB, 0xFFFFFFFFu);
-    kit::setStartAddress(m, kBlockPageA);
+    fillPage(m, blockPageA, 0xFFFFFFFFu);
+    fillPage(m, blockPageB, 0xFFFFFFFFu);
+    kit::setStartAddress(m, blockPageA);
 }
 
 uint16_t nextRandom(kit::RandomState& state) {
@@ -73,18 +73,18 @@ uint16_t nextRandom(kit::RandomState& state) {
 
 void initFallingBlocks(VectorRecords& r) {
     FallingBlocks& b = r.blocks;
-    for (int row = 0; row < kGridRows; ++row) {
-        for (int column = 0; column < kGridColumns; ++column) {
-            const auto i = static_cast<size_t>(row * kGridColumns + column);
-            b.x[i] = static_cast<int16_t>(column * kGridStep);
-            b.y[i] = static_cast<int16_t>(row * kGridStep);
+    for (int row = 0; row < gridRows; ++row) {
+        for (int column = 0; column < gridColumns; ++column) {
+            const auto i = static_cast<size_t>(row * gridColumns + column);
+            b.x[i] = static_cast<int16_t>(column * gridStep);
+            b.y[i] = static_cast<int16_t>(row * gridStep);
         }
     }
     // All the vertical speeds first (-100 to -37), then the sideways ones.
-    for (size_t i = 0; i < kBlockCount; ++i) {
+    for (size_t i = 0; i < blockCount; ++i) {
         b.vy[i] = static_cast<int16_t>(-100 + (nextRandom(r.randomState) & 63));
     }
-    for (size_t i = 0; i < kBlockCount; ++i) {
+    for (size_t i = 0; i < blockCount; ++i) {
         if ((nextRandom(r.randomState) & 1) == 0) {
             b.vx[i] = -1;
         } else {
@@ -101,28 +101,28 @@ void clearBlockLayer(pc::Machine& m, VectorRecords& r) {
 
 void moveFallingBlocks(VectorRecords& r) {
     FallingBlocks& b = r.blocks;
-    for (size_t i = 0; i < kBlockCount; ++i) {
+    for (size_t i = 0; i < blockCount; ++i) {
         b.x[i] = static_cast<int16_t>(b.x[i] + b.vx[i]);
-        b.vy[i] = static_cast<int16_t>(b.vy[i] + kGravity);
+        b.vy[i] = static_cast<int16_t>(b.vy[i] + gravity);
         b.y[i] = static_cast<int16_t>(b.y[i] + floorShift(b.vy[i], 5));
     }
 }
 
 void drawFallingBlocks(pc::Machine& m, VectorRecords& r) {
     const FallingBlocks& b = r.blocks;
-    for (size_t i = 0; i < kBlockCount; ++i) {
+    for (size_t i = 0; i < blockCount; ++i) {
         const int16_t x = b.x[i];
         const int16_t y = b.y[i];
-        if (y > kLowestDrawnRow || x < kLeftmostDrawnX || x > kRightmostDrawnX) {
+        if (y > lowestDrawnRow || x < leftmostDrawnX || x > rightmostDrawnX) {
             continue;
         }
         // Rows above the page and x below 0 wrap back through the 16-bit
         // address into the margins, as the address register would.
         const int32_t start =
-            int32_t{r.quad.pages.drawOffset} + int32_t{y} * kRowBytes + floorShift(x, 3);
+            int32_t{r.quad.pages.drawOffset} + int32_t{y} * rowBytes + floorShift(x, 3);
         const std::array<uint8_t, 4>& mask = BlockMasks[static_cast<size_t>(x & 7)];
-        for (int row = 0; row < kBlockRows; ++row) {
-            const int32_t address = start + row * kRowBytes;
+        for (int row = 0; row < blockRows; ++row) {
+            const int32_t address = start + row * rowBytes;
             for (int byte = 0; byte < 4; ++byte) {
                 kit::orByte(m, static_cast<uint16_t>((address + byte) & 0xFFFF),
                             mask[static_cast<size_t>(byte)]);

@@ -12,8 +12,8 @@
 namespace vectors {
 
 // The two pages, each 200 rows of 80 bytes with 50 spare rows above it.
-inline constexpr uint16_t kBlockPageA = 4000;
-inline constexpr uint16_t kBlockPageB = 24000;
+inline constexpr uint16_t blockPageA = 4000;
+inline constexpr uint16_t blockPageB = 24000;
 
 // For each x mod 8, a run of 16 set bits from that bit of the first byte,
 // bytes in memory order (bit 7 is the leftmost pixel).

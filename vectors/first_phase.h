@@ -12,18 +12,18 @@ namespace vectors {
 
 // The states' numbers, in the order they run.
 enum FirstPhaseState : uint16_t {
-    kRecede = 0,
-    kWiden = 1,
-    kApproach = 2,
-    kHoldA = 3,
-    kHoldB = 4,
-    kFadeIn = 5,
-    kRotozoom = 6,
-    kFadeOut = 7,
-    kSpinBack = 8,
-    kBlocksSetUp = 9,
-    kSecondPhase = 10,
-    kTail = 11,
+    stateRecede = 0,
+    stateWiden = 1,
+    stateApproach = 2,
+    stateHoldA = 3,
+    stateHoldB = 4,
+    stateFadeIn = 5,
+    stateRotozoom = 6,
+    stateFadeOut = 7,
+    stateSpinBack = 8,
+    stateBlocksSetUp = 9,
+    stateSecondPhase = 10,
+    stateTail = 11,
 };
 
 // HandOverPalette dimmed 40 steps of 2 retraces, then the unchained mode and

@@ -11,9 +11,9 @@ namespace vectors {
 
 namespace {
 
-inline constexpr int32_t kShownBytes = 40;
-inline constexpr int32_t kLastColumn = 319;
-inline constexpr int32_t kBandSplitRow = 100;
+inline constexpr int32_t shownBytes = 40;
+inline constexpr int32_t lastColumn = 319;
+inline constexpr int32_t bandSplitRow = 100;
 
 // Sets or clears the bits of `mask` in one byte of the selected plane.
 void applyMask(pc::Machine& m, uint16_t address, uint8_t mask, SpanMode mode) {
@@ -41,11 +41,11 @@ void writeQuadRow(pc::Machine& m, const kit::SpanTable& spans, int32_t r, uint16
                   int16_t offset, SpanMode mode) {
     const auto row = static_cast<size_t>(r);
     const int32_t left = std::max<int32_t>(spans.left[row], 0);
-    const int32_t right = std::min<int32_t>(spans.right[row], kLastColumn);
+    const int32_t right = std::min<int32_t>(spans.right[row], lastColumn);
     if (spans.hits[row] == 0 || right < left) {
         return;
     }
-    const auto rowStart = static_cast<uint16_t>((drawOffset + kRowBytes * r) & 0xFFFF);
+    const auto rowStart = static_cast<uint16_t>((drawOffset + rowBytes * r) & 0xFFFF);
     writePlaneSpan(m, rowStart, static_cast<int16_t>(left), static_cast<int16_t>(right), offset,
                    mode);
 }
@@ -65,8 +65,8 @@ void scanPlaneEdge(kit::SpanTable& spans, int16_t& rowStep, int16_t x1, int16_t 
 
 void storeShownBytes(pc::Machine& m, uint16_t page, int32_t first, int32_t last, uint32_t value) {
     for (int32_t row = first; row < last; ++row) {
-        const auto start = static_cast<uint16_t>((page + kRowBytes * row) & 0xFFFF);
-        for (int32_t i = 0; i < kShownBytes; i += 4) {
+        const auto start = static_cast<uint16_t>((page + rowBytes * row) & 0xFFFF);
+        for (int32_t i = 0; i < shownBytes; i += 4) {
             m.write32(static_cast<uint16_t>(start + i), value);
         }
     }
@@ -115,11 +115,11 @@ void fillPlaneSpans(pc::Machine& m, const std::array<int16_t, 4>& cornerY,
 void cutPlaneSpans(pc::Machine& m, const std::array<int16_t, 4>& cornerY,
                    const kit::SpanTable& spans, uint16_t drawOffset, int16_t offset) {
     const RowRange rows = quadRows(cornerY);
-    if (rows.top >= kBandSplitRow) {
+    if (rows.top >= bandSplitRow) {
         selectLowerBand(m);
     }
     for (int32_t r = rows.top; r < rows.bottom; ++r) {
-        if (r == kBandSplitRow && rows.top < kBandSplitRow) {
+        if (r == bandSplitRow && rows.top < bandSplitRow) {
             selectLowerBand(m);
         }
         writeQuadRow(m, spans, r, drawOffset, offset, SpanMode::Cut);

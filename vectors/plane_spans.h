@@ -11,7 +11,7 @@
 
 namespace vectors {
 
-inline constexpr uint16_t kRowBytes = 80;
+inline constexpr uint16_t rowBytes = 80;
 
 enum class SpanMode { Fill, Cut };
 

@@ -19,10 +19,10 @@ namespace vectors {
 
 // The texture is addressed with an 8-bit row and an 8-bit column; the picture
 // fills rows 0 to 199 and the 56 rows below it stay colour 0 (black).
-inline constexpr size_t kTextureRowBytes = 256;
-inline constexpr size_t kTextureStoredRows = 200;
-inline constexpr size_t kTextureAddressedRows = 256;
-using TextureStore = std::array<uint8_t, kTextureRowBytes * kTextureAddressedRows>;
+inline constexpr size_t textureRowBytes = 256;
+inline constexpr size_t textureStoredRows = 200;
+inline constexpr size_t textureAddressedRows = 256;
+using TextureStore = std::array<uint8_t, textureRowBytes * textureAddressedRows>;
 
 // Dark cyan page, an unused purple and the white outline; the rest black.
 constexpr kit::Palette firstPhasePaletteAtLoad() {
@@ -72,12 +72,12 @@ struct RotozoomState {
 };
 
 // 240 blocks, i = 20 * row + column of the 12 x 20 grid they start in.
-inline constexpr size_t kBlockCount = 240;
+inline constexpr size_t blockCount = 240;
 struct FallingBlocks {
-    std::array<int16_t, kBlockCount> x{};   // left pixel column
-    std::array<int16_t, kBlockCount> y{};   // top row, relative to the page
-    std::array<int16_t, kBlockCount> vx{};  // columns a frame
-    std::array<int16_t, kBlockCount> vy{};  // 32nds of a row a frame
+    std::array<int16_t, blockCount> x{};   // left pixel column
+    std::array<int16_t, blockCount> y{};   // top row, relative to the page
+    std::array<int16_t, blockCount> vx{};  // columns a frame
+    std::array<int16_t, blockCount> vy{};  // 32nds of a row a frame
 };
 
 // ---- square scene ------------------------------------------------------
@@ -93,7 +93,7 @@ inline kit::MotionRecord squareMotionAtLoad() {
 // colours 8 to 15 through DAC entries 16 to 23.
 constexpr kit::Palette24 squareScenePaletteAtLoad() {
     kit::Palette24 p{};
-    constexpr std::array<std::array<uint8_t, 4>, 15> kEntries{{
+    constexpr std::array<std::array<uint8_t, 4>, 15> entries{{
         {1, 10, 10, 30},   // upper band
         {2, 7, 7, 20},     // lower band
         {3, 7, 7, 20},     // both bands (never drawn)
@@ -110,7 +110,7 @@ constexpr kit::Palette24 squareScenePaletteAtLoad() {
         {22, 8, 8, 8},     // dot over the square, lower band: brightened with 21
         {23, 53, 53, 53},  // all four planes (never drawn)
     }};
-    kit::setIndexedEntries(p, kEntries);
+    kit::setIndexedEntries(p, entries);
     return p;
 }
 
@@ -152,14 +152,14 @@ inline kit::MotionRecord dotCloudMotionAtLoad() {
     return motion;
 }
 
-constexpr int kDotCount = 2000;
+constexpr int dotCount = 2000;
 
 struct DotCloudScene {
     kit::MotionRecord dotCloudMotion = dotCloudMotionAtLoad();
     int16_t dotDistance = 26000;
     // The bit of column x within its byte, for x mod 8 = 0..7.
     std::array<uint16_t, 8> dotMasks{0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
-    std::array<TrailEntry, kDotCount> dotTrail{};
+    std::array<TrailEntry, dotCount> dotTrail{};
 };
 
 // ---- tile scene and wobbling disc -----------------------------------------
@@ -194,7 +194,7 @@ constexpr std::array<kit::FaceRecord, 6> tileFacesAtLoad() {
 
 constexpr kit::Palette24 tilePaletteAtLoad() {
     kit::Palette24 p{};
-    constexpr std::array<std::array<uint8_t, 4>, 15> kEntries{{
+    constexpr std::array<std::array<uint8_t, 4>, 15> entries{{
         {1, 10, 10, 30},   // upper band
         {2, 7, 7, 20},     // lower band
         {3, 7, 7, 20},     // never formed
@@ -211,7 +211,7 @@ constexpr kit::Palette24 tilePaletteAtLoad() {
         {22, 37, 37, 45},  // near tile over the disc, lower band
         {23, 7, 7, 20},    // never formed
     }};
-    kit::setIndexedEntries(p, kEntries);
+    kit::setIndexedEntries(p, entries);
     return p;
 }
 

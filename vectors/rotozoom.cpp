@@ -9,12 +9,12 @@ namespace vectors {
 
 namespace {
 
-constexpr int32_t kScaleTop = 1000;
-constexpr int32_t kScaleBottom = 5;
+constexpr int32_t scaleTop = 1000;
+constexpr int32_t scaleBottom = 5;
 // From the window's first byte to the screen centre: 23 byte steps (the
 // step before the first read included) across and 80 rows down.
-constexpr int32_t kBytesToCentre = 23;
-constexpr int32_t kRowsToCentre = 80;
+constexpr int32_t bytesToCentre = 23;
+constexpr int32_t rowsToCentre = 80;
 
 // Bits 18 to 25 of a coordinate: the texel, wrapping every 256.
 constexpr size_t texelIndex(int32_t coordinate) {
@@ -24,10 +24,10 @@ constexpr size_t texelIndex(int32_t coordinate) {
 void advanceScale(RotozoomState& s) {
     s.scale += s.scaleStep;
     // The bounce: down once past the top, turned round once below the bottom.
-    if (s.scale > kScaleTop) {
+    if (s.scale > scaleTop) {
         s.scaleStep = -2;
     }
-    if (s.scale < kScaleBottom) {
+    if (s.scale < scaleBottom) {
         s.scaleStep = -s.scaleStep;
     }
 }
@@ -55,23 +55,23 @@ void setupRotozoomPlane(VectorRecords& r, int plane) {
         s.lineStepU = s.scale * s.cosQ;
         s.lineStepV = s.scale * s.sinQ;
     }
-    s.lineStartU = kRotozoomCentre - kBytesToCentre * s.byteStepU - kRowsToCentre * s.lineStepU +
+    s.lineStartU = rotozoomCentre - bytesToCentre * s.byteStepU - rowsToCentre * s.lineStepU +
                    plane * pixelStepU;
-    s.lineStartV = kRotozoomCentre - kBytesToCentre * s.byteStepV - kRowsToCentre * s.lineStepV +
+    s.lineStartV = rotozoomCentre - bytesToCentre * s.byteStepV - rowsToCentre * s.lineStepV +
                    plane * pixelStepV;
 }
 
 void drawRotozoomPlane(pc::Machine& m, VectorRecords& r) {
     RotozoomState& s = r.rotozoom;
     const TextureStore& texture = r.rotozoomTexture;
-    uint16_t rowAddress = static_cast<uint16_t>(r.quad.pages.drawOffset + kRotozoomFirstByte);
-    for (int j = 0; j < kRotozoomRows; ++j) {
+    uint16_t rowAddress = static_cast<uint16_t>(r.quad.pages.drawOffset + rotozoomFirstByte);
+    for (int j = 0; j < rotozoomRows; ++j) {
         int32_t u = s.lineStartU;
         int32_t v = s.lineStartV;
-        for (int k = 0; k < kRotozoomRowBytes; ++k) {
+        for (int k = 0; k < rotozoomRowBytes; ++k) {
             u += s.byteStepU;
             v += s.byteStepV;
-            const uint8_t texel = texture[texelIndex(v) * kTextureRowBytes + texelIndex(u)];
+            const uint8_t texel = texture[texelIndex(v) * textureRowBytes + texelIndex(u)];
             m.write8(static_cast<uint16_t>(rowAddress + k), texel);
         }
         rowAddress = static_cast<uint16_t>(rowAddress + 80);

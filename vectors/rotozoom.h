@@ -11,13 +11,13 @@ namespace vectors {
 
 // The window: screen columns 72 to 251, rows 20 to 180; in each plane bytes
 // 18 to 62 of those rows. Byte k of plane p holds pixel x = 72 + 4k + p.
-inline constexpr uint16_t kRotozoomFirstByte = 20 * 80 + 18;
-inline constexpr int kRotozoomRows = 161;
-inline constexpr int kRotozoomRowBytes = 45;
+inline constexpr uint16_t rotozoomFirstByte = 20 * 80 + 18;
+inline constexpr int rotozoomRows = 161;
+inline constexpr int rotozoomRowBytes = 45;
 
 // 100.0 in texture coordinates (18 fraction bits): screen point (160, 100)
 // always shows texel (100, 100).
-inline constexpr int32_t kRotozoomCentre = 100 << 18;
+inline constexpr int32_t rotozoomCentre = 100 << 18;
 
 // One frame: zoom and angles a step on, then the whole window of the draw
 // page rewritten. Leaves the Map Mask at 08h.

@@ -11,14 +11,14 @@ namespace vectors {
 
 namespace {
 
-inline constexpr uint32_t kPageBytes = 16000;
+inline constexpr uint32_t pageBytes = 16000;
 
 }  // namespace
 
 void clearSquareLayer(pc::Machine& m, const SquareScene& square) {
     kit::vga::setMapMask(m, 0x04);
     const uint16_t page = square.squarePages.drawOffset;
-    for (uint32_t i = 0; i < kPageBytes; i += 4) {
+    for (uint32_t i = 0; i < pageBytes; i += 4) {
         m.write32(static_cast<uint16_t>(page + i), 0);
     }
 }

@@ -12,18 +12,18 @@ namespace vectors {
 
 namespace {
 
-inline constexpr int16_t kCloudStep = 100;
-inline constexpr int16_t kCloudNearest = 6000;
-inline constexpr int16_t kRecedeStep = 250;
-inline constexpr int16_t kSlideStep = 2;
-inline constexpr int16_t kRightmostOffset = 320;
-inline constexpr uint8_t kBrightest = 55;
+inline constexpr int16_t cloudStep = 100;
+inline constexpr int16_t cloudNearest = 6000;
+inline constexpr int16_t recedeStep = 250;
+inline constexpr int16_t slideStep = 2;
+inline constexpr int16_t rightmostOffset = 320;
+inline constexpr uint8_t brightest = 55;
 // Red, green and blue of DAC entries 21 and 22: a dot over the square.
-inline constexpr size_t kLitFirst = 21 * 3;
-inline constexpr size_t kLitBytes = 6;
+inline constexpr size_t litFirst = 21 * 3;
+inline constexpr size_t litBytes = 6;
 
 void shiftLitEntries(SquareScene& square, int delta) {
-    for (size_t i = kLitFirst; i < kLitFirst + kLitBytes; ++i) {
+    for (size_t i = litFirst; i < litFirst + litBytes; ++i) {
         square.squareScenePalette[i] = static_cast<uint8_t>(square.squareScenePalette[i] + delta);
     }
 }
@@ -32,7 +32,7 @@ void flipSquarePages(pc::Machine& m, SquareScene& square) {
     kit::flipPages(m, square.squarePages, kit::kitPageA, kit::kitPageB, kit::kitPageSlotB);
 }
 
-void cloudPass(pc::Machine& m, VectorRecords& r, const std::array<kit::Vertex, kDotCount>& cloud) {
+void cloudPass(pc::Machine& m, VectorRecords& r, const std::array<kit::Vertex, dotCount>& cloud) {
     kit::buildRotationMatrix(r.dots.dotCloudMotion, r.sineTable);
     drawDotCloud(m, r.dots, cloud);
 }
@@ -49,7 +49,7 @@ void slideSquareIn(pc::Machine& m, SquareScene& square, const kit::SineTable& si
         flipSquarePages(m, square);
         kit::waitVerticalRetrace(m);
         drawSquareFrame(m, square, sines);
-        square.squareOffset = static_cast<int16_t>(square.squareOffset - kSlideStep);
+        square.squareOffset = static_cast<int16_t>(square.squareOffset - slideStep);
         if (square.squareOffset <= 0) {
             // Offset 0 is stored but never drawn; the square rests upright.
             square.squareOffset = 0;
@@ -60,21 +60,21 @@ void slideSquareIn(pc::Machine& m, SquareScene& square, const kit::SineTable& si
 }
 
 void approachDotCloud(pc::Machine& m, VectorRecords& r,
-                      const std::array<kit::Vertex, kDotCount>& cloud) {
+                      const std::array<kit::Vertex, dotCount>& cloud) {
     SquareScene& square = r.square;
     for (;;) {
-        r.dots.dotDistance = static_cast<int16_t>(r.dots.dotDistance - kCloudStep);
-        if (r.dots.dotDistance <= kCloudNearest) {
-            r.dots.dotDistance = kCloudNearest;
+        r.dots.dotDistance = static_cast<int16_t>(r.dots.dotDistance - cloudStep);
+        if (r.dots.dotDistance <= cloudNearest) {
+            r.dots.dotDistance = cloudNearest;
         }
         // The blue byte of entry 21 says whether the brightening is done.
-        if (square.squareScenePalette[kLitFirst + 2] != kBrightest) {
+        if (square.squareScenePalette[litFirst + 2] != brightest) {
             shiftLitEntries(square, +1);
             kit::uploadPalette(m, square.squareScenePalette);
         }
         cloudPass(m, r, cloud);
         square.squareCounter = static_cast<uint16_t>(square.squareCounter + 1u);
-        if (square.squareCounter == kApproachPasses) {
+        if (square.squareCounter == approachPasses) {
             square.squareCounter = 0;
             return;
         }
@@ -84,11 +84,11 @@ void approachDotCloud(pc::Machine& m, VectorRecords& r,
 }
 
 void recedeDotCloud(pc::Machine& m, VectorRecords& r,
-                    const std::array<kit::Vertex, kDotCount>& cloud) {
+                    const std::array<kit::Vertex, dotCount>& cloud) {
     SquareScene& square = r.square;
-    while (square.squareCounter != kRecedePasses) {
+    while (square.squareCounter != recedePasses) {
         kit::uploadPalette(m, square.squareScenePalette);
-        r.dots.dotDistance = static_cast<int16_t>(r.dots.dotDistance + kRecedeStep);
+        r.dots.dotDistance = static_cast<int16_t>(r.dots.dotDistance + recedeStep);
         cloudPass(m, r, cloud);
         shiftLitEntries(square, -1);
         square.squareCounter = static_cast<uint16_t>(square.squareCounter + 1u);
@@ -102,12 +102,12 @@ void removeDots(pc::Machine& m, SquareScene& square) {
 }
 
 void slideSquareOut(pc::Machine& m, SquareScene& square, const kit::SineTable& sines) {
-    while (square.squareCounter != kSlideOutFrames) {
+    while (square.squareCounter != slideOutFrames) {
         flipSquarePages(m, square);
         kit::waitVerticalRetrace(m);
         square.squareMotion.stepB = 3;
-        if (square.squareOffset <= kRightmostOffset) {
-            square.squareOffset = static_cast<int16_t>(square.squareOffset + kSlideStep);
+        if (square.squareOffset <= rightmostOffset) {
+            square.squareOffset = static_cast<int16_t>(square.squareOffset + slideStep);
         }
         drawSquareFrame(m, square, sines);
         square.squareCounter = static_cast<uint16_t>(square.squareCounter + 1u);
@@ -115,7 +115,7 @@ void slideSquareOut(pc::Machine& m, SquareScene& square, const kit::SineTable& s
 }
 
 void runSquareScene(pc::Machine& m, VectorRecords& r,
-                    const std::array<kit::Vertex, kDotCount>& cloud) {
+                    const std::array<kit::Vertex, dotCount>& cloud) {
     setUpSquareScene(m, r.square);
     slideSquareIn(m, r.square, r.sineTable);
     // Freeze: page A holds the resting square and stays on screen.

@@ -13,21 +13,22 @@
 
 namespace vectors {
 
-inline constexpr uint16_t kApproachPasses = 980;
-inline constexpr uint16_t kRecedePasses = 55;
-inline constexpr uint16_t kSlideOutFrames = 140;
+inline constexpr uint16_t approachPasses = 980;
+inline constexpr uint16_t recedePasses = 55;
+inline constexpr uint16_t slideOutFrames = 140;
 
-// Steps 3 to 9 of the timeline, in order.
+// The square scene, in order: set-up, slide in, freeze on page A, dot cloud
+// approach and recede, dots removed, slide out.
 void runSquareScene(pc::Machine& m, VectorRecords& r,
-                    const std::array<kit::Vertex, kDotCount>& cloud);
+                    const std::array<kit::Vertex, dotCount>& cloud);
 
 // Its steps on their own.
 void setUpSquareScene(pc::Machine& m, SquareScene& square);
 void slideSquareIn(pc::Machine& m, SquareScene& square, const kit::SineTable& sines);
 void approachDotCloud(pc::Machine& m, VectorRecords& r,
-                      const std::array<kit::Vertex, kDotCount>& cloud);
+                      const std::array<kit::Vertex, dotCount>& cloud);
 void recedeDotCloud(pc::Machine& m, VectorRecords& r,
-                    const std::array<kit::Vertex, kDotCount>& cloud);
+                    const std::array<kit::Vertex, dotCount>& cloud);
 void removeDots(pc::Machine& m, SquareScene& square);
 void slideSquareOut(pc::Machine& m, SquareScene& square, const kit::SineTable& sines);
 

@@ -8,17 +8,17 @@ namespace vectors {
 
 namespace {
 
-constexpr int kDimSteps = 40;
-constexpr int kRetracesPerDimStep = 2;
+constexpr int dimSteps = 40;
+constexpr int retracesPerDimStep = 2;
 
 }  // namespace
 
 void runStartUp(pc::Machine& m, VectorRecords& r) {
     // The mode and video memory are the last program's: its picture dims.
-    for (int step = 0; step < kDimSteps; ++step) {
+    for (int step = 0; step < dimSteps; ++step) {
         kit::fadePaletteStep(r.handOverPalette.data(), r.handOverPalette.size(),
                              kit::FadeDirection::Down, nullptr);
-        for (int i = 0; i < kRetracesPerDimStep; ++i) {
+        for (int i = 0; i < retracesPerDimStep; ++i) {
             kit::waitVerticalRetrace(m);
         }
         kit::uploadPalette(m, r.handOverPalette);

@@ -15,18 +15,18 @@ namespace vectors {
 
 namespace {
 
-inline constexpr int32_t kBandRows = 100;
-inline constexpr uint16_t kStopSlideAt = 160;
-inline constexpr uint16_t kSlideOutAt = 600;
-inline constexpr int16_t kWobbleLimit = 14;
-inline constexpr int32_t kWobbleBase = 70;
+inline constexpr int32_t bandRows = 100;
+inline constexpr uint16_t stopSlideAt = 160;
+inline constexpr uint16_t slideOutAt = 600;
+inline constexpr int16_t wobbleLimit = 14;
+inline constexpr int32_t wobbleBase = 70;
 
 // The two bands: plane 0 over rows 0 to 99, plane 1 over rows 100 to 199.
 void drawBands(pc::Machine& m, uint16_t page) {
     kit::vga::setMapMask(m, 0x01);
-    storeShownBytes(m, page, 0, kBandRows, 0xFFFFFFFFu);
+    storeShownBytes(m, page, 0, bandRows, 0xFFFFFFFFu);
     kit::vga::setMapMask(m, 0x02);
-    storeShownBytes(m, page, kBandRows, 2 * kBandRows, 0xFFFFFFFFu);
+    storeShownBytes(m, page, bandRows, 2 * bandRows, 0xFFFFFFFFu);
 }
 
 void prepareTilePage(pc::Machine& m, uint16_t page) {
@@ -46,7 +46,7 @@ int16_t truncatedQuotient(int32_t dividend, int32_t divisor) {
 void setUpTileScene(pc::Machine& m, TileScene& scene) {
     kit::uploadPalette(m, scene.tilePalette);
     // The falling blocks' second page stays on screen while page A is prepared.
-    kit::setStartAddress(m, kBlockPageB);
+    kit::setStartAddress(m, blockPageB);
     kit::waitVerticalRetrace(m);
     prepareTilePage(m, kit::kitPageA);
     kit::setStartAddress(m, kit::kitPageA);
@@ -57,7 +57,7 @@ void setUpTileScene(pc::Machine& m, TileScene& scene) {
 void refreshTileBackground(pc::Machine& m, const TileScene& scene) {
     const uint16_t page = scene.tilePages.drawOffset;
     kit::vga::setMapMask(m, 0x0C);
-    storeShownBytes(m, page, 0, 2 * kBandRows, 0);
+    storeShownBytes(m, page, 0, 2 * bandRows, 0);
     drawBands(m, page);
 }
 
@@ -72,7 +72,7 @@ void projectTiles(TileScene& scene) {
     for (size_t t = 0; t < scene.tileFaces.size(); ++t) {
         for (size_t c = 0; c < 4; ++c) {
             const kit::Vertex& v = scene.rotatedTiles[scene.tileFaces[t].vertexIndex[c]];
-            const int32_t z = truncatedQuotient(kWobbleBase * v.z, kWobbleBase + w);
+            const int32_t z = truncatedQuotient(wobbleBase * v.z, wobbleBase + w);
             const int32_t depth = z + kit::focalLength + scene.tileDistance;
             ProjectedTileCorner& corner = scene.projectedTiles[c];
             // Kept to 16 bits, as the corner tables hold them.
@@ -88,10 +88,10 @@ void projectTiles(TileScene& scene) {
             int16_t& x = corner.x[tileEntry(slot, t)];
             int16_t& y = corner.y[tileEntry(slot, t)];
             y = static_cast<int16_t>(
-                truncatedQuotient((y - kit::screenCentreY) * kWobbleBase, kWobbleBase - w) +
+                truncatedQuotient((y - kit::screenCentreY) * wobbleBase, wobbleBase - w) +
                 kit::screenCentreY);
             x = static_cast<int16_t>(
-                truncatedQuotient((x - kit::screenCentreX) * kWobbleBase, kWobbleBase + w) +
+                truncatedQuotient((x - kit::screenCentreX) * wobbleBase, wobbleBase + w) +
                 kit::screenCentreX);
         }
     }
@@ -135,14 +135,14 @@ void drawTiles(pc::Machine& m, TileScene& scene) {
 
 void stepTileTimeline(TileScene& scene) {
     scene.tileClock = static_cast<uint16_t>(scene.tileClock + 1u);
-    if (scene.tileClock == kStopSlideAt) {
+    if (scene.tileClock == stopSlideAt) {
         scene.slideSpeed = 0;
     }
-    if (scene.tileClock == kSlideOutAt) {
+    if (scene.tileClock == slideOutAt) {
         scene.slideSpeed = 2;
     }
     scene.wobble = static_cast<int16_t>(scene.wobble + scene.wobbleStep);
-    if (scene.wobble == kWobbleLimit || scene.wobble == -kWobbleLimit) {
+    if (scene.wobble == wobbleLimit || scene.wobble == -wobbleLimit) {
         scene.wobbleStep = static_cast<int16_t>(-scene.wobbleStep);
     }
     scene.sceneOffset = static_cast<int16_t>(scene.sceneOffset + scene.slideSpeed);
@@ -152,7 +152,7 @@ void runTileScene(pc::Machine& m, TileScene& scene, uint16_t& sceneFrame,
                   const kit::SineTable& sines) {
     sceneFrame = 0;
     setUpTileScene(m, scene);
-    while (sceneFrame != kTileSceneFrames) {
+    while (sceneFrame != tileSceneFrames) {
         kit::flipPages(m, scene.tilePages, kit::kitPageA, kit::kitPageB, tilePageSlotB);
         kit::waitVerticalRetrace(m);
         refreshTileBackground(m, scene);

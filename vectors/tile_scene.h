@@ -10,7 +10,7 @@
 
 namespace vectors {
 
-inline constexpr uint16_t kTileSceneFrames = 735;
+inline constexpr uint16_t tileSceneFrames = 735;
 
 // The whole scene: set-up and 735 frames, counted in `sceneFrame`.
 void runTileScene(pc::Machine& m, TileScene& scene, uint16_t& sceneFrame,

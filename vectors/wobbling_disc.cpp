@@ -12,17 +12,17 @@ namespace vectors {
 
 namespace {
 
-inline constexpr int32_t kRadius = 70;
-inline constexpr int32_t kCentreRow = 100;
+inline constexpr int32_t radius = 70;
+inline constexpr int32_t centreRow = 100;
 // The disc is centred between these two columns.
-inline constexpr int32_t kLeftOfCentre = 159;
-inline constexpr int32_t kRightOfCentre = 160;
-inline constexpr int32_t kTopRow = kCentreRow - kRadius;
+inline constexpr int32_t leftOfCentre = 159;
+inline constexpr int32_t rightOfCentre = 160;
+inline constexpr int32_t topRow = centreRow - radius;
 
 void setHalfWidth(kit::SpanTable& spans, int32_t row, int32_t halfWidth) {
     const auto r = static_cast<size_t>(row);
-    spans.left[r] = static_cast<int16_t>(kLeftOfCentre - halfWidth);
-    spans.right[r] = static_cast<int16_t>(kRightOfCentre + halfWidth);
+    spans.left[r] = static_cast<int16_t>(leftOfCentre - halfWidth);
+    spans.right[r] = static_cast<int16_t>(rightOfCentre + halfWidth);
 }
 
 struct OctantPoint {
@@ -34,8 +34,8 @@ struct OctantPoint {
 template <typename Visit>
 void walkOctant(Visit&& visit) {
     int32_t x = 0;
-    int32_t y = kRadius;
-    int32_t d = 3 - 2 * kRadius;
+    int32_t y = radius;
+    int32_t d = 3 - 2 * radius;
     while (x < y) {
         if (d < 0) {
             d += 4 * x + 6;
@@ -49,21 +49,21 @@ void walkOctant(Visit&& visit) {
 }
 
 void buildCircle(kit::SpanTable& spans) {
-    setHalfWidth(spans, kCentreRow, kRadius);
+    setHalfWidth(spans, centreRow, radius);
     walkOctant([&](OctantPoint p) {
-        setHalfWidth(spans, kCentreRow + p.y, p.x);
-        setHalfWidth(spans, kCentreRow - p.y, p.x);
+        setHalfWidth(spans, centreRow + p.y, p.x);
+        setHalfWidth(spans, centreRow - p.y, p.x);
     });
     walkOctant([&](OctantPoint p) {
-        setHalfWidth(spans, kCentreRow + p.x, p.y);
-        setHalfWidth(spans, kCentreRow - p.x, p.y);
+        setHalfWidth(spans, centreRow + p.x, p.y);
+        setHalfWidth(spans, centreRow - p.x, p.y);
     });
 }
 
 // A column scaled about column 160 by 70 / (70 + w), rounded toward 160.
 int16_t squeezeColumn(int16_t column, int32_t w) {
-    return static_cast<int16_t>((int32_t{column} - kRightOfCentre) * kRadius / (kRadius + w) +
-                                kRightOfCentre);
+    return static_cast<int16_t>((int32_t{column} - rightOfCentre) * radius / (radius + w) +
+                                rightOfCentre);
 }
 
 }  // namespace
@@ -76,17 +76,16 @@ void drawWobblingDisc(pc::Machine& m, TileScene& scene) {
     buildCircle(spans);
 
     const int32_t w = scene.wobble;
-    const int32_t lastRow = 2 * kRadius + 2 * w;
+    const int32_t lastRow = 2 * radius + 2 * w;
     for (int32_t k = 0; k <= lastRow; ++k) {
-        const auto source = static_cast<size_t>(kTopRow + kRadius * k / (kRadius + w));
+        const auto source = static_cast<size_t>(topRow + radius * k / (radius + w));
         const auto entry = static_cast<size_t>(k);
         rows.left[entry] = squeezeColumn(spans.left[source], w);
         rows.right[entry] = squeezeColumn(spans.right[source], w);
     }
     const uint16_t page = scene.tilePages.drawOffset;
     for (int32_t k = 0; k <= lastRow; ++k) {
-        const auto rowStart =
-            static_cast<uint16_t>((page + kRowBytes * (kTopRow - w + k)) & 0xFFFF);
+        const auto rowStart = static_cast<uint16_t>((page + rowBytes * (topRow - w + k)) & 0xFFFF);
         const auto entry = static_cast<size_t>(k);
         writePlaneSpan(m, rowStart, rows.left[entry], rows.right[entry], scene.sceneOffset,
                        SpanMode::Fill);

@@ -35,7 +35,7 @@ std::string_view firstArgument(const std::array<uint8_t, 128>& tail) {
 }
 
 // DOS's exit code for a command tail that names no layout.
-constexpr uint8_t kUnknownLayoutExit = 1;
+constexpr uint8_t unknownLayoutExit = 1;
 
 [[noreturn]] void refuseLayout(pc::Machine& machine, std::string_view wanted) {
     std::string message = "vgatest: unknown layout '" + std::string(wanted) + "'; layouts:";
@@ -49,7 +49,7 @@ constexpr uint8_t kUnknownLayoutExit = 1;
     }
     message += "\r\n$";
     machine.dosPrintString(message.c_str());
-    machine.dosTerminate(kUnknownLayoutExit);
+    machine.dosTerminate(unknownLayoutExit);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ struct KeyChars {
 };
 
 // Characters of scan codes 01h-39h on a US layout; 0 where the key has none.
-constexpr std::array<KeyChars, 0x3A> kChars = {{
+constexpr std::array<KeyChars, 0x3A> charsByScanCode = {{
     {0, 0},     {27, 27},    {'1', '!'}, {'2', '@'}, {'3', '#'}, {'4', '$'},  {'5', '%'},
     {'6', '^'}, {'7', '&'},  {'8', '*'}, {'9', '('}, {'0', ')'}, {'-', '_'},  {'=', '+'},
     {8, 8},     {9, 0},      {'q', 'Q'}, {'w', 'W'}, {'e', 'E'}, {'r', 'R'},  {'t', 'T'},
@@ -37,10 +37,10 @@ std::optional<uint16_t> biosKeyWord(uint8_t scanCode, KeyModifiers modifiers) {
     if (isCharacterless(scanCode)) {
         return word(0);
     }
-    if (scanCode >= kChars.size() || kChars[scanCode].plain == 0) {
+    if (scanCode >= charsByScanCode.size() || charsByScanCode[scanCode].plain == 0) {
         return std::nullopt;
     }
-    const KeyChars chars = kChars[scanCode];
+    const KeyChars chars = charsByScanCode[scanCode];
     if (modifiers.ctrl && chars.plain >= 'a' && chars.plain <= 'z') {
         return word(static_cast<uint8_t>(chars.plain - 'a' + 1));
     }

@@ -8,7 +8,7 @@ namespace pc {
 namespace {
 
 // Unicode code points of bytes 80h-FFh.
-constexpr std::array<char32_t, 128> kUpperHalf = {
+constexpr std::array<char32_t, 128> upperHalf = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80h
     0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  //
     0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90h
@@ -47,7 +47,7 @@ std::string cp437ToUtf8(std::string_view bytes) {
         if (b < 0x80) {
             out.push_back(ch);
         } else {
-            appendUtf8(out, kUpperHalf[b - 0x80u]);
+            appendUtf8(out, upperHalf[b - 0x80u]);
         }
     }
     return out;

@@ -28,7 +28,7 @@ std::vector<std::string> recorderArguments(const std::string& path, int width, i
                                      "-y", "-f", "rawvideo", "-pixel_format", "rgb24",
                                      "-video_size",
                                      std::to_string(width) + "x" + std::to_string(height),
-                                     "-framerate", kFrameRate, "-i", "pipe:0", "-vf", "setdar=4/3",
+                                     "-framerate", frameRate, "-i", "pipe:0", "-vf", "setdar=4/3",
                                      // H.264 keeps the exact rate in every accepted container (a
                                      // container's default, MPEG-2 or MPEG-4 part 2, rounds it), in
                                      // the 4:2:0 colour that players expect.
@@ -89,7 +89,7 @@ void FfmpegRecorder::start(int width, int height) {
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
-    for (const int signal : kStopSignals) {
+    for (const int signal : stopSignals) {
         sigaddset(&defaults, signal);
     }
     posix_spawnattr_setsigdefault(&attr, &defaults);

@@ -14,7 +14,7 @@
 namespace pc {
 
 // 25175000 / 359200: dots per second over dots per frame, exactly.
-inline constexpr const char* kFrameRate = "25175000/359200";
+inline constexpr const char* frameRate = "25175000/359200";
 
 // The encoder's command line for frames of width x height into `path`
 // (container chosen by ffmpeg from the extension).

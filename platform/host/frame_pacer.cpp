@@ -13,8 +13,8 @@ void FramePacer::waitFor(uint64_t number) {
         return;
     }
     const auto due = base_ + std::chrono::duration_cast<Clock::duration>(
-                                 kPeriod * static_cast<int64_t>(number - baseFrame_));
-    if (now > due + 4 * kPeriod) {
+                                 period * static_cast<int64_t>(number - baseFrame_));
+    if (now > due + 4 * period) {
         base_ = now;
         baseFrame_ = number;
         return;

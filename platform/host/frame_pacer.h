@@ -11,7 +11,7 @@ class FramePacer {
   public:
     using Clock = std::chrono::steady_clock;
     // 359200 dots of 25.175 MHz per frame, in nanoseconds as a ratio.
-    static constexpr std::chrono::duration<int64_t, std::ratio<359200, 25175000>> kPeriod{1};
+    static constexpr std::chrono::duration<int64_t, std::ratio<359200, 25175000>> period{1};
 
     // Sleeps until frame `number` is due. When the host has fallen more than
     // a few frames behind (a stalled window, a slow machine), the rhythm

@@ -7,10 +7,10 @@ namespace pc {
 namespace {
 
 void appendHex(std::string& out, uint8_t byte) {
-    static constexpr char kDigits[] = "0123456789abcdef";
+    static constexpr char digits[] = "0123456789abcdef";
     out += "\\x";
-    out.push_back(kDigits[byte >> 4]);
-    out.push_back(kDigits[byte & 0x0F]);
+    out.push_back(digits[byte >> 4]);
+    out.push_back(digits[byte & 0x0F]);
 }
 
 void appendControl(std::string& out, uint8_t byte) {

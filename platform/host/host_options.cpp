@@ -91,10 +91,10 @@ class Parser {
             }
             return i + 1;
         }
-        static constexpr std::string_view kValued[] = {"--record", "--trace",      "--snapshot",
-                                                       "--key",    "--max-frames", "--sequence"};
+        static constexpr std::string_view valuedOptions[] = {
+            "--record", "--trace", "--snapshot", "--key", "--max-frames", "--sequence"};
         bool known = false;
-        for (std::string_view v : kValued) {
+        for (std::string_view v : valuedOptions) {
             known = known || name == v;
         }
         if (!known) {
@@ -184,10 +184,10 @@ class Parser {
         } else if (o.sequence && (o.program || !o.tail.empty())) {
             fail(launcher_ ? "--sequence and a program name exclude each other"
                            : "--sequence takes no command tail");
-        } else if (const size_t length = commandTailLength(o.tail); length > kCommandTailLimit) {
+        } else if (const size_t length = commandTailLength(o.tail); length > commandTailLimit) {
             // DOS would cut it, and the program would see a word less.
             fail("the command tail is " + std::to_string(length) +
-                 " characters; DOS holds at most " + std::to_string(kCommandTailLimit));
+                 " characters; DOS holds at most " + std::to_string(commandTailLimit));
         }
     }
 

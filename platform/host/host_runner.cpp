@@ -26,8 +26,8 @@ namespace {
 
 // Two seconds of the last screen after the last program of a recording or a
 // headless run; a window keeps it until a key or its close.
-constexpr uint64_t kClosingFrames = 140;
-constexpr const char* kFallbackRecording = "show.mp4";
+constexpr uint64_t closingFrames = 140;
+constexpr const char* fallbackRecording = "show.mp4";
 
 // The sinks of one run, in the order the fan-out feeds them: the trace, the
 // snapshots and the recorder through the queue to their worker, then the
@@ -163,13 +163,13 @@ class HostRun {
 
     void holdLastScreen(Machine& machine) {
         if (!sinks_.window) {
-            machine.idleFrames(kClosingFrames);
+            machine.idleFrames(closingFrames);
             return;
         }
         // Ends by StopRun from the window (a key or its close) or the limit.
         sinks_.window->showClosingScreen();
         while (true) {
-            machine.idleFrames(kClosingFrames);
+            machine.idleFrames(closingFrames);
         }
     }
 
@@ -230,15 +230,15 @@ int runHost(int argc, char** argv, std::span<const KnownProgram> programs, bool 
         std::string why;
         window = WindowSink::open(why);
         if (!window) {
-            auto r = checkAgainstOutputs(o, "the recording made instead", kFallbackRecording);
+            auto r = checkAgainstOutputs(o, "the recording made instead", fallbackRecording);
             if (!r) {
                 r = checkEnding(o, plan.runs, true);
             }
             if (!r) {
-                r = checkRecording(kFallbackRecording);
+                r = checkRecording(fallbackRecording);
             }
             if (!r) {
-                if (std::string probe = probeOutputFile(kFallbackRecording); !probe.empty()) {
+                if (std::string probe = probeOutputFile(fallbackRecording); !probe.empty()) {
                     r = Refusal{probe};
                 }
             }
@@ -246,8 +246,8 @@ int runHost(int argc, char** argv, std::span<const KnownProgram> programs, bool 
                 sayLine(name, why + ", and cannot record instead: " + r->message);
                 return r->exitCode;
             }
-            sayLine(name, why + "; recording to " + kFallbackRecording);
-            recordPath = kFallbackRecording;
+            sayLine(name, why + "; recording to " + fallbackRecording);
+            recordPath = fallbackRecording;
         }
     }
     // A dead encoder must show as a failed write, not kill the host.

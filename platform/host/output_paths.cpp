@@ -13,7 +13,7 @@ namespace pc {
 namespace {
 
 // Linux's limit on the links followed in one lookup (MAXSYMLINKS).
-constexpr int kMaxLinks = 40;
+constexpr int maxLinks = 40;
 
 std::vector<std::string> componentsOf(std::string_view path) {
     std::vector<std::string> parts;
@@ -86,7 +86,7 @@ std::string resolveOutputPath(const std::string& path, int& error) {
             return {};
         }
         if (S_ISLNK(info.st_mode)) {
-            if (++links > kMaxLinks) {
+            if (++links > maxLinks) {
                 error = ELOOP;
                 return {};
             }

@@ -16,7 +16,7 @@ struct Container {
     bool storesInDisplayOrder;  // no presentation times: no B-frames
 };
 
-constexpr std::array<Container, 6> kContainers = {{
+constexpr std::array<Container, 6> containers = {{
     {"mp4", false},
     {"mov", false},
     {"m4v", false},
@@ -26,7 +26,7 @@ constexpr std::array<Container, 6> kContainers = {{
 }};
 
 const Container* find(std::string_view ext) {
-    for (const Container& c : kContainers) {
+    for (const Container& c : containers) {
         if (c.ext == ext) {
             return &c;
         }
@@ -47,7 +47,7 @@ bool storesFramesInDisplayOrder(std::string_view ext) {
 
 std::string videoContainerList() {
     std::string list;
-    for (const Container& c : kContainers) {
+    for (const Container& c : containers) {
         list += list.empty() ? "." : ", .";
         list += c.ext;
     }

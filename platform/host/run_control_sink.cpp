@@ -10,7 +10,7 @@ RunControlSink::RunControlSink(std::vector<uint64_t> keyFrames, std::optional<ui
 void RunControlSink::frameStarting(Machine& machine, uint64_t number) {
     for (uint64_t keyFrame : keyFrames_) {
         if (keyFrame == number) {
-            machine.pushKey(kScriptedKey);
+            machine.pushKey(scriptedKey);
         }
     }
 }

@@ -11,7 +11,7 @@
 namespace pc {
 
 // The keystroke --key injects: the space bar, scan code 39h, ASCII 20h.
-inline constexpr uint16_t kScriptedKey = 0x3920;
+inline constexpr uint16_t scriptedKey = 0x3920;
 
 class RunControlSink : public FrameSink {
   public:

@@ -24,7 +24,7 @@ void installStopSignals() {
     // A second signal finds the default back: a run that does not end in
     // time can still be ended at once.
     action.sa_flags = SA_RESETHAND;
-    for (const int signal : kStopSignals) {
+    for (const int signal : stopSignals) {
         sigaction(signal, &action, nullptr);
     }
 }

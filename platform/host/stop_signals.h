@@ -13,7 +13,7 @@ namespace pc {
 
 // The signals that stop a run in an orderly way (a closed terminal's SIGHUP
 // included: the recording's encoder, in its own process group, never sees it).
-inline constexpr std::array<int, 3> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
+inline constexpr std::array<int, 3> stopSignals = {SIGINT, SIGTERM, SIGHUP};
 
 // From here on the stop signals are noted instead of ending the process;
 // a second one ends it at once. Installed before the window opens, so that

@@ -17,20 +17,20 @@ Area fitFourByThree(int w, int h) {
 }
 
 Size windowSizeFor(int desktopWidth, int desktopHeight) {
-    constexpr int kWidth = 640;
-    constexpr int kHeight = 480;
+    constexpr int frameWidth = 640;
+    constexpr int frameHeight = 480;
     if (desktopWidth <= 0 || desktopHeight <= 0) {
-        return {kWidth, kHeight};
+        return {frameWidth, frameHeight};
     }
     // 80 %, in whole pixels, without a product that could overflow.
     const int w = desktopWidth / 5 * 4 + desktopWidth % 5 * 4 / 5;
     const int h = desktopHeight / 5 * 4 + desktopHeight % 5 * 4 / 5;
-    const int n = std::max(1, std::min(w / kWidth, h / kHeight));
-    return {n * kWidth, n * kHeight};
+    const int n = std::max(1, std::min(w / frameWidth, h / frameHeight));
+    return {n * frameWidth, n * frameHeight};
 }
 
 bool pointerHidden(bool fullscreen, const Area& picture, int x, int y, uint64_t restingFrames) {
-    return fullscreen && restingFrames >= kPointerRestFrames && picture.contains(x, y);
+    return fullscreen && restingFrames >= pointerRestFrames && picture.contains(x, y);
 }
 
 }  // namespace pc

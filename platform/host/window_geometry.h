@@ -34,7 +34,7 @@ Size windowSizeFor(int desktopWidth, int desktopHeight);
 
 // The pointer is hidden in fullscreen once it has rested over the picture
 // for this many frames (a second); any motion shows it again.
-inline constexpr uint64_t kPointerRestFrames = 70;
+inline constexpr uint64_t pointerRestFrames = 70;
 
 // Whether the pointer at (x, y), unmoved for `restingFrames`, is hidden.
 bool pointerHidden(bool fullscreen, const Area& picture, int x, int y, uint64_t restingFrames);

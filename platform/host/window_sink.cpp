@@ -142,9 +142,9 @@ bool isSoftwareRasteriser(SDL_Renderer* renderer) {
         return false;
     }
     using GetString = const unsigned char* (*)(unsigned);
-    constexpr unsigned kGlRenderer = 0x1F01;
+    constexpr unsigned glRenderer = 0x1F01;
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    const unsigned char* name = getString != nullptr ? getString(glRenderer) : nullptr;
     if (name == nullptr) {
         return false;
     }

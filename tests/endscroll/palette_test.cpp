@@ -41,13 +41,13 @@ TEST(EndScrollerPalettes, ScrollerPaletteAtLoad) {
         {23, 23, {63, 63, 63}, "colour 15: text over shadow over the figure"},
     };
     const auto records = std::make_unique<EndScrollRecords>();
-    ASSERT_EQ(records->ScrollerPalette.size(), 72u);
+    ASSERT_EQ(records->scrollerPalette.size(), 72u);
     int next = 0;
     for (const Entry& e : table) {
         ASSERT_EQ(e.first, next) << "the table covers entries 0 to 23 without a gap";
         for (int entry = e.first; entry <= e.last; ++entry) {
             for (size_t c = 0; c < 3; ++c) {
-                EXPECT_EQ(records->ScrollerPalette[static_cast<size_t>(entry) * 3 + c], e.rgb[c])
+                EXPECT_EQ(records->scrollerPalette[static_cast<size_t>(entry) * 3 + c], e.rgb[c])
                     << "entry " << entry << " (" << e.shownAs << ") component " << c;
             }
         }
@@ -58,9 +58,9 @@ TEST(EndScrollerPalettes, ScrollerPaletteAtLoad) {
 
 TEST(EndScrollerPalettes, BlackPalette24IsAllBlack) {
     const auto records = std::make_unique<EndScrollRecords>();
-    ASSERT_EQ(records->BlackPalette24.size(), 72u);
-    for (size_t i = 0; i < records->BlackPalette24.size(); ++i) {
-        EXPECT_EQ(records->BlackPalette24[i], 0) << "byte " << i;
+    ASSERT_EQ(records->blackPalette24.size(), 72u);
+    for (size_t i = 0; i < records->blackPalette24.size(); ++i) {
+        EXPECT_EQ(records->blackPalette24[i], 0) << "byte " << i;
     }
 }
 

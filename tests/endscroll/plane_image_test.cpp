@@ -1,5 +1,5 @@
 // Pictures into PlaneImages: the bit order, the background's inverted bits,
-// the font's ink, and the GlyphTable's cells in the FontPlane.
+// the font's ink, and the GlyphTable's cells in the fontPlane.
 #include "endscroll/plane_image.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +66,8 @@ TEST(PlaneImage, BuiltBackgroundPlanesShowColoursThreeAndTwo) {
         for (int x = 0; x < 320; ++x) {
             const size_t byte = static_cast<size_t>(40 * y + x / 8);
             const int bit = 7 - x % 8;
-            const int colour = (imageBit(r->BackgroundPlane0, byte, bit) ? 1 : 0) +
-                               (imageBit(r->BackgroundPlane1, byte, bit) ? 2 : 0);
+            const int colour = (imageBit(r->backgroundPlane0, byte, bit) ? 1 : 0) +
+                               (imageBit(r->backgroundPlane1, byte, bit) ? 2 : 0);
             const uint8_t value = BackgroundPicture[static_cast<size_t>(320 * y + x)];
             ASSERT_EQ(colour, value == 0 ? 3 : 2) << x << "," << y;
             figure += value == 0 ? 1 : 0;
@@ -81,7 +81,7 @@ TEST(PlaneImage, BuiltFontPlaneHoldsTheFontsInk) {
     buildFontPlane(*r);
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 320; ++x) {
-            const bool ink = imageBit(r->FontPlane, static_cast<size_t>(40 * y + x / 8), 7 - x % 8);
+            const bool ink = imageBit(r->fontPlane, static_cast<size_t>(40 * y + x / 8), 7 - x % 8);
             ASSERT_EQ(ink, FontPicture[static_cast<size_t>(320 * y + x)] != 0) << x << "," << y;
         }
     }
@@ -109,7 +109,7 @@ TEST(GlyphTable, EveryEntryPointsAtItsCodesCellOfTheFontPicture) {
         const uint16_t g = GlyphTable[static_cast<size_t>(code - 30)];
         for (int row = 0; row < 32; ++row) {
             const size_t at = g + static_cast<size_t>(40 * row);
-            const int bits = r->FontPlane[at] << 8 | r->FontPlane[at + 1];
+            const int bits = r->fontPlane[at] << 8 | r->fontPlane[at + 1];
             for (int x = 0; x < 16; ++x) {
                 ASSERT_EQ((bits >> (15 - x) & 1) != 0,
                           test::glyphInk(static_cast<uint8_t>(code), x, row))

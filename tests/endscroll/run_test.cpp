@@ -25,10 +25,10 @@
 namespace endscroll {
 namespace {
 
-constexpr int kTotalRetraces = 3683;
-constexpr int kFirstAssembleFrame = 2;  // retraces begun before assemble-in frame 0
-constexpr int kFirstScrollerFrame = 102;
-constexpr int kFirstFadeUpload = 3559;
+constexpr int totalRetraces = 3683;
+constexpr int firstAssembleFrame = 2;  // retraces begun before assemble-in frame 0
+constexpr int firstScrollerFrame = 102;
+constexpr int firstFadeUpload = 3559;
 
 using pctest::Rgb;
 
@@ -41,25 +41,25 @@ struct Expected {
 };
 
 Expected expectedAt(int r) {
-    if (r < kFirstAssembleFrame) {
+    if (r < firstAssembleFrame) {
         // All black, like assemble-in frame 0; offset 0 until the set-up's retrace.
         return {true, 0, r == 0 ? uint16_t{0} : assembleShown};
     }
-    if (r < kFirstScrollerFrame) {
-        const int k = r - kFirstAssembleFrame;
+    if (r < firstScrollerFrame) {
+        const int k = r - firstAssembleFrame;
         return {true, k, static_cast<uint16_t>(assembleShown - 40 * k)};
     }
-    const int s = std::min((r - kFirstScrollerFrame) / 2, 1727);
+    const int s = std::min((r - firstScrollerFrame) / 2, 1727);
     return {false, s - 1, s % 2 == 0 ? pageA : pageB};
 }
 
-// ScrollerPalette after j fade steps; BlackPalette24 before the upload.
+// scrollerPalette after j fade steps; blackPalette24 before the upload.
 kit::Palette24 expectedDac(int r) {
     kit::Palette24 p = scrollerPaletteAtLoad();
     if (r < 1) {
         p.fill(0);
     }
-    const int j = r < kFirstFadeUpload ? 0 : std::min((r - 3557) / 2, 63);
+    const int j = r < firstFadeUpload ? 0 : std::min((r - 3557) / 2, 63);
     for (uint8_t& v : p) {
         v = static_cast<uint8_t>(std::max(0, v - j));
     }
@@ -111,8 +111,8 @@ class EndScrollerRun : public pctest::WholeRun<EndScrollRecords, FrameFacts> {
 
 TEST_F(EndScrollerRun, EndsWithCodeZeroAfter3683Retraces) {
     EXPECT_EQ(result_.exitCode, 0);
-    EXPECT_EQ(result_.retraces, static_cast<uint64_t>(kTotalRetraces));
-    for (int r = 0; r <= kTotalRetraces; ++r) {
+    EXPECT_EQ(result_.retraces, static_cast<uint64_t>(totalRetraces));
+    for (int r = 0; r <= totalRetraces; ++r) {
         ASSERT_EQ(facts_.count(r), 1u) << "no frame after " << r << " retraces";
     }
     EXPECT_EQ(records_->lineCount, 54);
@@ -122,7 +122,7 @@ TEST_F(EndScrollerRun, EndsWithCodeZeroAfter3683Retraces) {
 }
 
 TEST_F(EndScrollerRun, EveryFrameShowsWhatTheAssetsSay) {
-    for (int r = 0; r <= kTotalRetraces; ++r) {
+    for (int r = 0; r <= totalRetraces; ++r) {
         ASSERT_EQ(at(r).mismatches, 0) << "frame after " << r << " retraces, first at pixel "
                                        << at(r).firstX << "," << at(r).firstY;
         ASSERT_EQ(at(r).start, expectedAt(r).start) << "frame after " << r << " retraces";
@@ -130,14 +130,14 @@ TEST_F(EndScrollerRun, EveryFrameShowsWhatTheAssetsSay) {
 }
 
 TEST_F(EndScrollerRun, SetUpAndTheFirstAssembleFrameAreBlack) {
-    for (int r = 0; r <= kFirstAssembleFrame; ++r) {
+    for (int r = 0; r <= firstAssembleFrame; ++r) {
         EXPECT_TRUE(at(r).black) << "frame after " << r << " retraces";
     }
-    EXPECT_FALSE(at(kFirstAssembleFrame + 1).black);
+    EXPECT_FALSE(at(firstAssembleFrame + 1).black);
 }
 
 TEST_F(EndScrollerRun, AssembleInFrame99LeavesATwoRowGap) {
-    const int r = kFirstAssembleFrame + 99;
+    const int r = firstAssembleFrame + 99;
     EXPECT_EQ(at(r).start, 48040);
     // Rows 99 and 100 are the gap; every other row holds the picture.
     for (int x = 0; x < 320; ++x) {
@@ -148,38 +148,38 @@ TEST_F(EndScrollerRun, AssembleInFrame99LeavesATwoRowGap) {
     }
     EXPECT_EQ(at(r).mismatches, 0);
     // The scroller's first frame shows page A: the whole background, no text.
-    EXPECT_EQ(at(kFirstScrollerFrame).start, pageA);
-    EXPECT_EQ(at(kFirstScrollerFrame).textPixels, 0);
-    EXPECT_EQ(at(kFirstScrollerFrame).mismatches, 0);
+    EXPECT_EQ(at(firstScrollerFrame).start, pageA);
+    EXPECT_EQ(at(firstScrollerFrame).textPixels, 0);
+    EXPECT_EQ(at(firstScrollerFrame).mismatches, 0);
 }
 
 TEST_F(EndScrollerRun, TextEntersFromTheBottomAndHasLeftTheTopAtTheEnd) {
     // The title's line 7 reaches screen row 199 at scroller frame 25.
     int firstText = -1;
-    for (int r = kFirstScrollerFrame; r < kFirstFadeUpload && firstText < 0; ++r) {
+    for (int r = firstScrollerFrame; r < firstFadeUpload && firstText < 0; ++r) {
         firstText = at(r).textPixels > 0 ? r : -1;
     }
-    EXPECT_GT(firstText, kFirstScrollerFrame + 2 * 26);
-    EXPECT_LT(firstText, kFirstScrollerFrame + 2 * 40);
-    EXPECT_GT(at(kFirstScrollerFrame + 2 * 800).textPixels, 0);
-    for (int r = kFirstFadeUpload - 2; r <= kTotalRetraces; ++r) {
+    EXPECT_GT(firstText, firstScrollerFrame + 2 * 26);
+    EXPECT_LT(firstText, firstScrollerFrame + 2 * 40);
+    EXPECT_GT(at(firstScrollerFrame + 2 * 800).textPixels, 0);
+    for (int r = firstFadeUpload - 2; r <= totalRetraces; ++r) {
         ASSERT_EQ(at(r).textPixels, 0) << "frame after " << r << " retraces";
     }
 }
 
 TEST_F(EndScrollerRun, PaletteFadesFromScrollerPaletteToBlack) {
-    for (int r = 0; r <= kTotalRetraces; ++r) {
+    for (int r = 0; r <= totalRetraces; ++r) {
         ASSERT_EQ(at(r).dac, expectedDac(r)) << "frame after " << r << " retraces";
     }
     // Entry 2's blue (20) reaches 0 after 20 steps and stays there.
-    EXPECT_EQ(at(kFirstFadeUpload + 2 * 18).dac[2 * 3 + 2], 1);
-    for (int r = kFirstFadeUpload + 2 * 19; r <= kTotalRetraces; ++r) {
+    EXPECT_EQ(at(firstFadeUpload + 2 * 18).dac[2 * 3 + 2], 1);
+    for (int r = firstFadeUpload + 2 * 19; r <= totalRetraces; ++r) {
         ASSERT_EQ(at(r).dac[2 * 3 + 2], 0) << r;
     }
-    // The bare background's brightest value, 28, is gone after step 28.
+    // The bare background's brightest value, 28, is gone after 28 fade steps.
     EXPECT_FALSE(at(3557 + 2 * 27).black);
     EXPECT_TRUE(at(3557 + 2 * 28).black);
-    EXPECT_TRUE(at(kTotalRetraces).black);
+    EXPECT_TRUE(at(totalRetraces).black);
 }
 
 TEST_F(EndScrollerRun, LastFrameDrewPageAWithLines53To60AndTheShownPageIsB) {

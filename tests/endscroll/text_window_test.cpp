@@ -68,11 +68,11 @@ class TextWindow : public ::testing::Test {
     }
     // A font whose only ink is the cell of `code`, filled.
     void useSolidGlyph(uint8_t code) {
-        r_->FontPlane.fill(0);
+        r_->fontPlane.fill(0);
         const uint16_t g = glyphOffset(code);
         for (int row = 0; row < 32; ++row) {
-            r_->FontPlane[g + static_cast<size_t>(40 * row)] = 0xFF;
-            r_->FontPlane[g + static_cast<size_t>(40 * row) + 1] = 0xFF;
+            r_->fontPlane[g + static_cast<size_t>(40 * row)] = 0xFF;
+            r_->fontPlane[g + static_cast<size_t>(40 * row) + 1] = 0xFF;
         }
     }
     void scrollTo(uint16_t lineCount, uint16_t scrollRow) {
@@ -203,8 +203,8 @@ void useLabelledFont(EndScrollRecords& r) {
     for (int code = 30; code < 110; ++code) {
         const uint16_t g = glyphOffset(static_cast<uint8_t>(code));
         for (int row = 0; row < 32; ++row) {
-            r.FontPlane[g + static_cast<size_t>(40 * row)] = static_cast<uint8_t>(code);
-            r.FontPlane[g + static_cast<size_t>(40 * row) + 1] = static_cast<uint8_t>(row);
+            r.fontPlane[g + static_cast<size_t>(40 * row)] = static_cast<uint8_t>(code);
+            r.fontPlane[g + static_cast<size_t>(40 * row) + 1] = static_cast<uint8_t>(row);
         }
     }
 }

@@ -22,7 +22,7 @@
 namespace {
 
 // Planning never calls an entry.
-constexpr std::array<pc::KnownProgram, 3> kPrograms = {{
+constexpr std::array<pc::KnownProgram, 3> knownPrograms = {{
     {"tunnel", nullptr, true},
     {"picshow", nullptr, true},
     {"mandel", nullptr, false, true},
@@ -61,7 +61,7 @@ void checkPlan(const pc::HostPlan& plan) {
         if (r.program == nullptr) {
             fail("a run without its program", "");
         }
-        if (pc::commandTailLength(r.args) > pc::kCommandTailLimit) {
+        if (pc::commandTailLength(r.args) > pc::commandTailLimit) {
             fail("a command tail DOS would cut", std::to_string(pc::commandTailLength(r.args)));
         }
     }
@@ -123,8 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         args.push_back(word);
     }
     const std::span<const pc::KnownProgram> programs =
-        launcher ? std::span<const pc::KnownProgram>(kPrograms)
-                 : std::span<const pc::KnownProgram>(kPrograms).first(1);
+        launcher ? std::span<const pc::KnownProgram>(knownPrograms)
+                 : std::span<const pc::KnownProgram>(knownPrograms).first(1);
     const pc::HostPlan plan = pc::planHostRun(args, programs, launcher);
     if (plan.refusal) {
         if (plan.refusal->exitCode != 2) {

@@ -244,7 +244,7 @@ TEST_F(HostCli, TraceHasEveryFrameAndTheEndLine) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<TraceLine> lines = readTrace(path("t"));
     // The program's frames, its end line, then two seconds of closing screen.
-    const uint64_t own = showtest::kBarsRetraces;
+    const uint64_t own = showtest::barsRetraces;
     ASSERT_EQ(lines.size(), own + 1 + 140);
     for (uint64_t i = 0; i < lines.size(); ++i) {
         const TraceLine& t = lines[i];
@@ -313,7 +313,7 @@ TEST_F(HostCli, DefaultShowAndSequencePlayInOrderOnOneMachine) {
                 EXPECT_EQ(t.frame, ++frames);
             }
         }
-        EXPECT_EQ(frames, showtest::kBarsRetraces + showtest::kTextRetraces + 140);
+        EXPECT_EQ(frames, showtest::barsRetraces + showtest::textRetraces + 140);
         return ended;
     };
     EXPECT_EQ(ends({}),

@@ -66,7 +66,7 @@ TEST_F(Recording, HoldsEveryFrameAtSeventyHertzInFourByThree) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto v = probeVideo(file);
     EXPECT_EQ(v.at("nb_read_frames"),
-              std::to_string(showtest::kBarsRetraces + showtest::kTextRetraces + 140));
+              std::to_string(showtest::barsRetraces + showtest::textRetraces + 140));
     EXPECT_EQ(v.at("width"), "640");
     EXPECT_EQ(v.at("height"), "400");
     EXPECT_EQ(v.at("display_aspect_ratio"), "4:3");
@@ -107,7 +107,7 @@ TEST_F(Recording, EveryAcceptedContainerKeepsTheRateAndTheShape) {
     if (access("/usr/bin/ffprobe", X_OK) != 0) {
         GTEST_SKIP() << "ffprobe is not installed";
     }
-    constexpr double kFrameSeconds = 359200.0 / 25175000.0;
+    constexpr double frameSeconds = 359200.0 / 25175000.0;
     for (const char* ext : {"mp4", "mov", "m4v", "avi", "nut", "ts"}) {
         const std::string file = dir_ + "/out." + ext;
         const ChildResult r =
@@ -127,10 +127,10 @@ TEST_F(Recording, EveryAcceptedContainerKeepsTheRateAndTheShape) {
             shortest = std::min(shortest, times.ticks[i] - times.ticks[i - 1]);
             longest = std::max(longest, times.ticks[i] - times.ticks[i - 1]);
         }
-        EXPECT_LE(static_cast<double>(longest - shortest) * times.tick, kFrameSeconds / 1000)
+        EXPECT_LE(static_cast<double>(longest - shortest) * times.tick, frameSeconds / 1000)
             << ext << ": " << shortest << " to " << longest << " ticks";
         const double span = static_cast<double>(times.ticks.back() - times.ticks.front());
-        EXPECT_NEAR(span * times.tick / 39, kFrameSeconds, times.tick) << ext;
+        EXPECT_NEAR(span * times.tick / 39, frameSeconds, times.tick) << ext;
     }
 }
 

@@ -12,8 +12,8 @@ namespace showtest {
 
 // bars: mode 13h, eight vertical bars of colours 0-7 (DAC set here), then
 // this many retraces with colour 7 changing each frame, then exit code 3.
-inline constexpr uint64_t kBarsRetraces = 30;
-inline constexpr uint8_t kBarsExitCode = 3;
+inline constexpr uint64_t barsRetraces = 30;
+inline constexpr uint8_t barsExitCode = 3;
 // Colour of bar i (i = 0..6) as the frame shows it, 8-bit RGB.
 struct Rgb {
     uint8_t r, g, b;
@@ -22,7 +22,7 @@ Rgb barColour(int bar);
 
 // text: text mode, prints a line ("text program" and two box lines), waits this many retraces, exit
 // code 0.
-inline constexpr uint64_t kTextRetraces = 20;
+inline constexpr uint64_t textRetraces = 20;
 
 void runBars(pc::Machine& machine);
 void runText(pc::Machine& machine);

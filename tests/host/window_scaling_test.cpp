@@ -69,15 +69,15 @@ TEST(WindowGeometry, PointerHidesInFullscreenOnlyWhenRestingOverThePicture) {
         bool hidden;
     };
     const Case cases[] = {
-        {true, 960, 540, pc::kPointerRestFrames, true},
-        {true, 960, 540, 10 * pc::kPointerRestFrames, true},
-        {true, 960, 540, pc::kPointerRestFrames - 1, false},    // still moving
-        {false, 960, 540, 10 * pc::kPointerRestFrames, false},  // a window
-        {true, 100, 540, 10 * pc::kPointerRestFrames, false},   // over the left bar
-        {true, 240, 0, pc::kPointerRestFrames, true},           // the picture's first dot
-        {true, 1679, 1079, pc::kPointerRestFrames, true},       // and its last
-        {true, 1680, 500, pc::kPointerRestFrames, false},       // the right bar
-        {true, 239, 500, pc::kPointerRestFrames, false},
+        {true, 960, 540, pc::pointerRestFrames, true},
+        {true, 960, 540, 10 * pc::pointerRestFrames, true},
+        {true, 960, 540, pc::pointerRestFrames - 1, false},    // still moving
+        {false, 960, 540, 10 * pc::pointerRestFrames, false},  // a window
+        {true, 100, 540, 10 * pc::pointerRestFrames, false},   // over the left bar
+        {true, 240, 0, pc::pointerRestFrames, true},           // the picture's first dot
+        {true, 1679, 1079, pc::pointerRestFrames, true},       // and its last
+        {true, 1680, 500, pc::pointerRestFrames, false},       // the right bar
+        {true, 239, 500, pc::pointerRestFrames, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(pc::pointerHidden(c.fullscreen, picture, c.x, c.y, c.resting), c.hidden)

@@ -9,10 +9,10 @@
 
 namespace mandel::test {
 
-inline constexpr int kWindowLeft = 5;
-inline constexpr int kWindowRight = 84;
-inline constexpr int kWindowTop = 144;
-inline constexpr int kWindowBottom = 193;
+inline constexpr int windowLeft = 5;
+inline constexpr int windowRight = 84;
+inline constexpr int windowTop = 144;
+inline constexpr int windowBottom = 193;
 
 // In chain-4 pixel a lives in plane a & 3 at offset a & FFFCh.
 inline uint8_t screenPixel(const pc::Machine& m, int x, int y) {
@@ -21,7 +21,7 @@ inline uint8_t screenPixel(const pc::Machine& m, int x, int y) {
 }
 
 inline bool inWindow(int x, int y) {
-    return x >= kWindowLeft && x <= kWindowRight && y >= kWindowTop && y <= kWindowBottom;
+    return x >= windowLeft && x <= windowRight && y >= windowTop && y <= windowBottom;
 }
 
 // The colour of sample (j, k) at a scale, computed on its own.

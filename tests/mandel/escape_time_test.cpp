@@ -22,7 +22,7 @@ struct SampleCase {
 
 // Worked by hand from the recurrence; the second case turns on the floor of
 // -1603584 >> 14 (-98, where a truncating divide gives -97).
-const SampleCase kSamples[] = {
+const SampleCase samples[] = {
     {"top left at 256: 50000 exactly does not stop it", -200, -100, 256, 1, 268, 525},
     {"top left at 116", -200, -100, 116, 2, -437, -69},
     {"(-100, -40) at 256 through (31, 85) and (-198, 42)", -100, -40, 256, 3, 485, -300},
@@ -53,7 +53,7 @@ TEST_P(EscapeSamples, ColourAndLastStep) {
     EXPECT_EQ(s.zoomScale, c.zoomScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, EscapeSamples, ::testing::ValuesIn(kSamples));
+INSTANTIATE_TEST_SUITE_P(Samples, EscapeSamples, ::testing::ValuesIn(samples));
 
 // The scales the loop draws with, frame after frame, from the load values.
 std::vector<int32_t> drawnScales(size_t frames) {

@@ -26,7 +26,7 @@ namespace vga = pc::vga;
 namespace mandel {
 namespace {
 
-constexpr uint16_t kEnterKey = 0x1C0D;
+constexpr uint16_t enterKey = 0x1C0D;
 
 // The runner takes a plain function; the test keeps the records it runs on.
 MandelRecords* gRecords = nullptr;
@@ -137,7 +137,7 @@ TEST(StartCode, OnlyTheArgumentsFirstCharacterCountsAndCaseMatters) {
 TEST(StartCode, MismatchEndsAtOnceWithNothingShownOrPrinted) {
     for (const TailCase& c : tailCases()) {
         pc::Machine m;
-        m.pushKey(kEnterKey);
+        m.pushKey(enterKey);
         const Display before = displayOf(m);
         const uint64_t dotsBefore = m.dots();
         PartRun run;
@@ -159,18 +159,18 @@ TEST(StartCode, MismatchEndsAtOnceWithNothingShownOrPrinted) {
 
 TEST(HiddenPart, KeyWaitingAtStartEndsAfterTheFirstFrameAndStaysInTheBuffer) {
     pc::Machine m;
-    m.pushKey(kEnterKey);
+    m.pushKey(enterKey);
     PartRun run;
     runPart(m, run, {code()});
     EXPECT_EQ(run.records.mandelState.zoomScale, 251) << "one frame drawn, one bounce";
     EXPECT_EQ(run.records.mandelState.zoomStep, -5);
     EXPECT_EQ(m.keysWaiting(), 1u);
-    EXPECT_EQ(m.biosKeyWaiting(), std::optional<uint16_t>(kEnterKey));
+    EXPECT_EQ(m.biosKeyWaiting(), std::optional<uint16_t>(enterKey));
 }
 
 TEST(HiddenPart, EndsInTextModeWithTheMessageOnScreenAndOnStandardOutput) {
     pc::Machine m;
-    m.pushKey(kEnterKey);
+    m.pushKey(enterKey);
     PartRun run;
     runPart(m, run, {code()});
     EXPECT_EQ(m.gcReg(vga::gcMiscellaneous) & vga::miscGraphics, 0) << "text mode";
@@ -201,13 +201,13 @@ class KeyAtFrame {
     }
     void frameStarting(pc::Machine& m, uint64_t number) {
         if (number == keyFrame_) {
-            m.pushKey(kEnterKey);
+            m.pushKey(enterKey);
             stateAtKey = gRecords->mandelState;
         }
     }
     void frame(const pc::Machine& m, const pc::Frame& f) {
         lastFrame = f.number;
-        if (f.number != kLookedAt) {
+        if (f.number != lookedAt) {
             return;
         }
         dacDuringRun = m.dac();
@@ -227,7 +227,7 @@ class KeyAtFrame {
         }
     }
 
-    static constexpr uint64_t kLookedAt = 40;
+    static constexpr uint64_t lookedAt = 40;
     MandelState stateAtKey;
     std::array<uint8_t, 768> dacDuringRun{};
     int backdropMismatches = 0;

@@ -18,13 +18,13 @@ namespace {
 
 using test::screenPixel;
 
-constexpr uint8_t kUntouched = 0xEE;  // no colour the window can write
+constexpr uint8_t untouched = 0xEE;  // no colour the window can write
 
-// Mode 13h with every pixel set to kUntouched.
+// Mode 13h with every pixel set to untouched.
 void prepareScreen(pc::Machine& m) {
     initChainedMode(m);
     for (uint32_t a = 0; a < 64000; ++a) {
-        m.write8(static_cast<uint16_t>(a), kUntouched);
+        m.write8(static_cast<uint16_t>(a), untouched);
     }
 }
 
@@ -41,22 +41,22 @@ TEST_P(WindowAtScale, UpperHalfHoldsTheSamplesAndLowerHalfMirrorsIt) {
 
     for (int k = 0; k < 25; ++k) {
         for (int j = 0; j < 80; ++j) {
-            const int x = test::kWindowLeft + j;
+            const int x = test::windowLeft + j;
             const uint8_t expected = test::sampleColour(j, k, scale);
-            ASSERT_EQ(screenPixel(m, x, test::kWindowTop + k), expected) << j << "," << k;
-            ASSERT_EQ(screenPixel(m, x, test::kWindowBottom - k), expected) << j << "," << k;
+            ASSERT_EQ(screenPixel(m, x, test::windowTop + k), expected) << j << "," << k;
+            ASSERT_EQ(screenPixel(m, x, test::windowBottom - k), expected) << j << "," << k;
         }
     }
     // The middle two rows both show cImag -4; no row shows cImag 0.
-    for (int x = test::kWindowLeft; x <= test::kWindowRight; ++x) {
+    for (int x = test::windowLeft; x <= test::windowRight; ++x) {
         EXPECT_EQ(screenPixel(m, x, 168), screenPixel(m, x, 169)) << x;
     }
-    EXPECT_EQ(screenPixel(m, test::kWindowLeft + 50, 168), 40) << "(0, -4) is inside the set";
+    EXPECT_EQ(screenPixel(m, test::windowLeft + 50, 168), 40) << "(0, -4) is inside the set";
 
     int outsideTouched = 0;
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 320; ++x) {
-            outsideTouched += !test::inWindow(x, y) && screenPixel(m, x, y) != kUntouched;
+            outsideTouched += !test::inWindow(x, y) && screenPixel(m, x, y) != untouched;
         }
     }
     EXPECT_EQ(outsideTouched, 0);

@@ -13,7 +13,7 @@ namespace picshow {
 namespace {
 
 TEST(PicshowAssets, PaletteTopsOutAtFortyThree) {
-    // The fade-in is complete after step 43, not before it.
+    // The fade-in is complete after 43 fade steps, not before.
     EXPECT_EQ(*std::max_element(PicturePalette.begin(), PicturePalette.end()), 43);
 }
 

@@ -153,8 +153,8 @@ TEST_F(PictureShowRun, FadeInRaisesEveryByteOneStepEveryThreeRetraces) {
         ASSERT_EQ(frame(n).dac, fadedIn(k)) << "frame " << n;
         ASSERT_EQ(frame(n).latchedStart, 0) << "frame " << n;
     }
-    EXPECT_NE(frame(129).dac, PicturePalette);  // after step 42
-    EXPECT_EQ(frame(130).dac, PicturePalette);  // after step 43: complete
+    EXPECT_NE(frame(129).dac, PicturePalette);  // after 42 fade steps
+    EXPECT_EQ(frame(130).dac, PicturePalette);  // after 43: complete
 }
 
 TEST_F(PictureShowRun, ThreeRetracesPassBetweenPageSwitchAndFirstFadeDownUpload) {

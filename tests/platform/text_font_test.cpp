@@ -40,9 +40,9 @@ bool dot(const Glyph& g, int row, int column) {
     return (g[static_cast<size_t>(row)] >> (7 - column) & 1u) != 0;
 }
 
-constexpr int kBaseline = 12;  // last row of a letter that does not descend
-constexpr int kCapTop = 3;
-constexpr int kXHeightTop = 6;
+constexpr int baseline = 12;  // last row of a letter that does not descend
+constexpr int capTop = 3;
+constexpr int xHeightTop = 6;
 
 TEST(TextFont, NulAndSpaceAreBlank) {
     EXPECT_EQ(inkCount(glyph(0x00)), 0);
@@ -75,34 +75,34 @@ TEST(TextFont, OnlyDescendingLettersReachBelowTheBaseline) {
     const std::string_view descenders = "gjpqy";
     const std::string_view others = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefhiklmnorstuvwxz0123456789";
     for (char c : descenders) {
-        EXPECT_TRUE(inkedInRows(glyph(c), kBaseline + 1, 15)) << c;
+        EXPECT_TRUE(inkedInRows(glyph(c), baseline + 1, 15)) << c;
     }
     for (char c : others) {
-        EXPECT_TRUE(inked(glyph(c), kBaseline)) << c << " does not sit on the baseline";
-        EXPECT_FALSE(inkedInRows(glyph(c), kBaseline + 1, 15)) << c;
+        EXPECT_TRUE(inked(glyph(c), baseline)) << c << " does not sit on the baseline";
+        EXPECT_FALSE(inkedInRows(glyph(c), baseline + 1, 15)) << c;
     }
 }
 
 TEST(TextFont, CapitalsDigitsAndAscendersShareOneHeight) {
     const std::string_view tall = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789bdfhkl";
     for (char c : tall) {
-        EXPECT_TRUE(inked(glyph(c), kCapTop)) << c;
-        EXPECT_FALSE(inkedInRows(glyph(c), 0, kCapTop - 1)) << c;
+        EXPECT_TRUE(inked(glyph(c), capTop)) << c;
+        EXPECT_FALSE(inkedInRows(glyph(c), 0, capTop - 1)) << c;
     }
     const std::string_view shortLetters = "acegmnopqrsuvwxyz";
     for (char c : shortLetters) {
-        EXPECT_TRUE(inked(glyph(c), kXHeightTop)) << c;
-        EXPECT_FALSE(inkedInRows(glyph(c), 0, kXHeightTop - 1)) << c;
+        EXPECT_TRUE(inked(glyph(c), xHeightTop)) << c;
+        EXPECT_FALSE(inkedInRows(glyph(c), 0, xHeightTop - 1)) << c;
     }
 }
 
 TEST(TextFont, LeftmostDotIsBitSeven) {
     // The stem of L runs down the left edge and its foot points right.
-    for (int row = kCapTop; row <= kBaseline; ++row) {
+    for (int row = capTop; row <= baseline; ++row) {
         EXPECT_TRUE(dot(glyph('L'), row, 0)) << row;
     }
-    EXPECT_TRUE(dot(glyph('L'), kBaseline, 6));
-    EXPECT_FALSE(dot(glyph('L'), kCapTop, 6));
+    EXPECT_TRUE(dot(glyph('L'), baseline, 6));
+    EXPECT_FALSE(dot(glyph('L'), capTop, 6));
 }
 
 TEST(TextFont, HorizontalLinesReachBothEdges) {

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 // pixels (its chunks' CRCs right, its image data a few bytes) made the
 // converter allocate 6.5 GB before libpng could notice the data was short.
 TEST(Converter, RefusesAHeaderTooLargeForAnyPictureOfTheShow) {
-    static constexpr unsigned char kHugeHeader[] =
+    static constexpr unsigned char hugeHeader[] =
         "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52"
         "\x00\x04\x00\x00\x00\x00\x62\x00\x08\x03\x00\x00\x00\x13\x7a\xea"
         "\x93\x00\x00\x00\x0c\x50\x4c\x54\x45\x00\x41\x00\x04\xff\x04\xff"
@@ -140,7 +140,7 @@ TEST(Converter, RefusesAHeaderTooLargeForAnyPictureOfTheShow) {
     const std::string path = tempPath("huge_header.png");
     std::FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
-    ASSERT_EQ(std::fwrite(kHugeHeader, 1, sizeof kHugeHeader - 1, file), sizeof kHugeHeader - 1);
+    ASSERT_EQ(std::fwrite(hugeHeader, 1, sizeof hugeHeader - 1, file), sizeof hugeHeader - 1);
     std::fclose(file);
     try {
         (void)assetconv::readPng(path);

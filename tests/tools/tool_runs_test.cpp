@@ -23,10 +23,10 @@ struct Tool {
     const char* name;
     const char* path;
 };
-const Tool kAssetconv{"assetconv", ASSETCONV_PATH};
-const Tool kMsgconv{"msgconv", MSGCONV_PATH};
-const Tool kTextconv{"textconv", TEXTCONV_PATH};
-const Tool kPointconv{"pointconv", POINTCONV_PATH};
+const Tool assetconvTool{"assetconv", ASSETCONV_PATH};
+const Tool msgconvTool{"msgconv", MSGCONV_PATH};
+const Tool textconvTool{"textconv", TEXTCONV_PATH};
+const Tool pointconvTool{"pointconv", POINTCONV_PATH};
 
 // The inputs every run below starts from, all kept by their rules, in
 // FOLDER/in; the outputs go to FOLDER/out.
@@ -70,32 +70,32 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
-const std::vector<std::string> kOutputs = {"--header", "@out/a.h", "--source", "@out/a.cpp"};
-const std::vector<std::string> kMsgRules = {"--namespace", "ns", "--symbol", "Msg", "--lines", "2"};
-const std::vector<std::string> kTextRules = {
+const std::vector<std::string> outputOptions = {"--header", "@out/a.h", "--source", "@out/a.cpp"};
+const std::vector<std::string> msgRules = {"--namespace", "ns", "--symbol", "Msg", "--lines", "2"};
+const std::vector<std::string> textRules = {
     "--namespace", "ns", "--symbol", "Text", "--lines", "2", "--columns", "2", "--allowed", "AB"};
-const std::vector<std::string> kPointRules = {
+const std::vector<std::string> pointRules = {
     "--include", "out/a.h", "--namespace", "ns", "--symbol",   "Points", "--count",
     "9",         "--range", "-10",         "10", "--face-gap", "1"};
-const std::vector<std::string> kSpread = {"--cells", "2", "--spread", "2"};
-const std::vector<std::string> kPictureRules = {"--namespace", "ns",        "--pixels", "Pixels",
-                                                "linear",      "--palette", "Colours"};
+const std::vector<std::string> spread = {"--cells", "2", "--spread", "2"};
+const std::vector<std::string> pictureRules = {"--namespace", "ns",        "--pixels", "Pixels",
+                                               "linear",      "--palette", "Colours"};
 
 std::vector<std::string> msg(const std::vector<std::string>& extra = {}) {
-    return plus(plus(plus({"@in/msg.txt"}, kOutputs), kMsgRules), extra);
+    return plus(plus(plus({"@in/msg.txt"}, outputOptions), msgRules), extra);
 }
 std::vector<std::string> text(const std::vector<std::string>& extra = {}) {
-    return plus(plus(plus({"@in/text.txt"}, kOutputs), kTextRules), extra);
+    return plus(plus(plus({"@in/text.txt"}, outputOptions), textRules), extra);
 }
 std::vector<std::string> pointsFrom(const std::string& input,
                                     const std::vector<std::string>& extra = {}) {
-    return plus(plus(plus({input}, kOutputs), kPointRules), extra);
+    return plus(plus(plus({input}, outputOptions), pointRules), extra);
 }
-std::vector<std::string> points(const std::vector<std::string>& extra = kSpread) {
+std::vector<std::string> points(const std::vector<std::string>& extra = spread) {
     return pointsFrom("@in/points.txt", extra);
 }
 std::vector<std::string> picture(const std::vector<std::string>& extra = {}) {
-    return plus(plus(plus({"@in/pic.png"}, kOutputs), kPictureRules), extra);
+    return plus(plus(plus({"@in/pic.png"}, outputOptions), pictureRules), extra);
 }
 
 struct ToolCase {
@@ -131,98 +131,98 @@ TEST_P(ToolRuns, FailWithOneLineAndWriteNothing) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, ToolRuns,
     ::testing::Values(
-        ToolCase{"LinesTwice", kTextconv, text({"--lines", "2"}), 2,
+        ToolCase{"LinesTwice", textconvTool, text({"--lines", "2"}), 2,
                  "--lines is given more than once"},
-        ToolCase{
-            "LinesAbc", kTextconv,
-            plus(plus({"@in/text.txt"}, kOutputs), {"--namespace", "ns", "--symbol", "T", "--lines",
-                                                    "abc", "--columns", "2", "--allowed", "AB"}),
-            2, "--lines wants a whole number from 1 to 100000, not 'abc'"},
-        ToolCase{
-            "Lines67x", kTextconv,
-            plus(plus({"@in/text.txt"}, kOutputs), {"--namespace", "ns", "--symbol", "T", "--lines",
-                                                    "67x", "--columns", "2", "--allowed", "AB"}),
-            2, "--lines wants a whole number from 1 to 100000, not '67x'"},
-        ToolCase{"CountAbc", kPointconv,
-                 plus(plus({"@in/points.txt"}, kOutputs),
+        ToolCase{"LinesAbc", textconvTool,
+                 plus(plus({"@in/text.txt"}, outputOptions),
+                      {"--namespace", "ns", "--symbol", "T", "--lines", "abc", "--columns", "2",
+                       "--allowed", "AB"}),
+                 2, "--lines wants a whole number from 1 to 100000, not 'abc'"},
+        ToolCase{"Lines67x", textconvTool,
+                 plus(plus({"@in/text.txt"}, outputOptions),
+                      {"--namespace", "ns", "--symbol", "T", "--lines", "67x", "--columns", "2",
+                       "--allowed", "AB"}),
+                 2, "--lines wants a whole number from 1 to 100000, not '67x'"},
+        ToolCase{"CountAbc", pointconvTool,
+                 plus(plus({"@in/points.txt"}, outputOptions),
                       {"--include", "a.h", "--namespace", "ns", "--symbol", "P", "--count", "abc",
                        "--range", "-10", "10", "--face-gap", "1"}),
                  2, "--count wants a whole number from 1 to"},
-        ToolCase{"Forbid256", kAssetconv, picture({"--forbid", "3", "--forbid", "256"}), 2,
+        ToolCase{"Forbid256", assetconvTool, picture({"--forbid", "3", "--forbid", "256"}), 2,
                  "--forbid wants a whole number from 0 to 255, not '256'"},
-        ToolCase{"MaxComponent99", kAssetconv, picture({"--max-component", "99"}), 2,
+        ToolCase{"MaxComponent99", assetconvTool, picture({"--max-component", "99"}), 2,
                  "--max-component wants a whole number from 0 to 63, not '99'"},
-        ToolCase{"SizeWithSpace", kAssetconv, picture({"--size", "8x 4"}), 2,
+        ToolCase{"SizeWithSpace", assetconvTool, picture({"--size", "8x 4"}), 2,
                  "--size's height wants a whole number"},
-        ToolCase{"PaletteEntriesTwice", kAssetconv,
+        ToolCase{"PaletteEntriesTwice", assetconvTool,
                  picture({"--palette-entries", "256", "--palette-entries", "2"}), 2,
                  "--palette-entries is given more than once"},
-        ToolCase{"CellsNegative", kPointconv, points({"--cells", "-3", "--spread", "2"}), 2,
+        ToolCase{"CellsNegative", pointconvTool, points({"--cells", "-3", "--spread", "2"}), 2,
                  "--cells wants a whole number from 1 to 64, not '-3'"},
-        ToolCase{"Cells2000", kPointconv, points({"--cells", "2000", "--spread", "2"}), 2,
+        ToolCase{"Cells2000", pointconvTool, points({"--cells", "2000", "--spread", "2"}), 2,
                  "--cells wants a whole number from 1 to 64, not '2000'"},
-        ToolCase{"SpreadNan", kPointconv, points({"--cells", "2", "--spread", "nan"}), 2,
+        ToolCase{"SpreadNan", pointconvTool, points({"--cells", "2", "--spread", "nan"}), 2,
                  "--spread wants a number from 1 to 1e+06, not 'nan'"},
-        ToolCase{"CellsWithoutSpread", kPointconv, points({"--cells", "2"}), 2,
+        ToolCase{"CellsWithoutSpread", pointconvTool, points({"--cells", "2"}), 2,
                  "--cells and --spread go together"},
-        ToolCase{"RangeOutsideAVertex", kPointconv,
-                 plus(plus({"@in/points.txt"}, kOutputs),
+        ToolCase{"RangeOutsideAVertex", pointconvTool,
+                 plus(plus({"@in/points.txt"}, outputOptions),
                       {"--include", "a.h", "--namespace", "ns", "--symbol", "P", "--count", "9",
                        "--range", "-40000", "10", "--face-gap", "1"}),
                  2, "--range wants a whole number from -32768 to 32767, not '-40000'"},
-        ToolCase{"MsgLinesTwice", kMsgconv, msg({"--lines", "3"}), 2,
+        ToolCase{"MsgLinesTwice", msgconvTool, msg({"--lines", "3"}), 2,
                  "--lines is given more than once"},
-        ToolCase{"MsgWidthZero", kMsgconv, msg({"--max-width", "0"}), 2,
+        ToolCase{"MsgWidthZero", msgconvTool, msg({"--max-width", "0"}), 2,
                  "--max-width wants a whole number from 1 to 1000, not '0'"},
-        ToolCase{
-            "NamespaceInjection", kMsgconv,
-            plus(plus({"@in/msg.txt"}, kOutputs), {"--namespace", "a b; int x", "--symbol", "Msg"}),
-            2, "--namespace wants a C++ namespace"},
-        ToolCase{"SymbolNotAName", kTextconv,
-                 plus(plus({"@in/text.txt"}, kOutputs),
+        ToolCase{"NamespaceInjection", msgconvTool,
+                 plus(plus({"@in/msg.txt"}, outputOptions),
+                      {"--namespace", "a b; int x", "--symbol", "Msg"}),
+                 2, "--namespace wants a C++ namespace"},
+        ToolCase{"SymbolNotAName", textconvTool,
+                 plus(plus({"@in/text.txt"}, outputOptions),
                       {"--namespace", "a::b", "--symbol", "1x-y", "--lines", "2", "--columns", "2",
                        "--allowed", "AB"}),
                  2, "--symbol wants a C++ name"},
-        ToolCase{"PixelsKeyword", kAssetconv,
-                 plus(plus({"@in/pic.png"}, kOutputs),
+        ToolCase{"PixelsKeyword", assetconvTool,
+                 plus(plus({"@in/pic.png"}, outputOptions),
                       {"--namespace", "ns", "--pixels", "int", "linear"}),
                  2, "--pixels wants a C++ name"},
-        ToolCase{"IncludeWithQuote", kPointconv,
-                 plus(plus({"@in/points.txt"}, kOutputs),
+        ToolCase{"IncludeWithQuote", pointconvTool,
+                 plus(plus({"@in/points.txt"}, outputOptions),
                       {"--include", "a.h\"\n#include \"b.h", "--namespace", "ns", "--symbol", "P",
                        "--count", "9", "--range", "-10", "10", "--face-gap", "1"}),
                  2, "--include wants a path without quotes"},
-        ToolCase{"HeaderOverInput", kAssetconv,
+        ToolCase{"HeaderOverInput", assetconvTool,
                  plus({"@in/pic.png", "--header", "@in/pic.png", "--source", "@out/a.cpp"},
-                      kPictureRules),
+                      pictureRules),
                  2, "is the same file as input"},
-        ToolCase{"HeaderOverInputSpeltOtherwise", kAssetconv,
+        ToolCase{"HeaderOverInputSpeltOtherwise", assetconvTool,
                  plus({"@in/pic.png", "--header", "@out/../in/./pic.png", "--source", "@out/a.cpp"},
-                      kPictureRules),
+                      pictureRules),
                  2, "is the same file as input"},
-        ToolCase{"SourceOverHeader", kMsgconv,
-                 plus({"@in/msg.txt", "--header", "@out/a.h", "--source", "@out/a.h"}, kMsgRules),
-                 2, "is the same file as output"},
-        ToolCase{"SourceOverSamePaletteInput", kAssetconv,
+        ToolCase{"SourceOverHeader", msgconvTool,
+                 plus({"@in/msg.txt", "--header", "@out/a.h", "--source", "@out/a.h"}, msgRules), 2,
+                 "is the same file as output"},
+        ToolCase{"SourceOverSamePaletteInput", assetconvTool,
                  picture({"--same-palette-as", "@out/a.cpp"}), 2, "is the same file as input"},
-        ToolCase{"PointsFromZero", kPointconv, pointsFrom("/dev/zero"), 1, "is larger than"},
-        ToolCase{"MessageFromZero", kMsgconv, plus(plus({"/dev/zero"}, kOutputs), kMsgRules), 1,
-                 "is larger than"},
-        ToolCase{"TextFromZero", kTextconv, plus(plus({"/dev/zero"}, kOutputs), kTextRules), 1,
-                 "is larger than"},
-        ToolCase{"SourceInMissingFolder", kTextconv,
+        ToolCase{"PointsFromZero", pointconvTool, pointsFrom("/dev/zero"), 1, "is larger than"},
+        ToolCase{"MessageFromZero", msgconvTool, plus(plus({"/dev/zero"}, outputOptions), msgRules),
+                 1, "is larger than"},
+        ToolCase{"TextFromZero", textconvTool, plus(plus({"/dev/zero"}, outputOptions), textRules),
+                 1, "is larger than"},
+        ToolCase{"SourceInMissingFolder", textconvTool,
                  plus({"@in/text.txt", "--header", "@out/a.h", "--source", "/nonexistent/a.cpp"},
-                      kTextRules),
+                      textRules),
                  1, "cannot write /nonexistent/a.cpp"},
         ToolCase{
-            "SourceOnDevice", kAssetconv,
-            plus({"@in/pic.png", "--header", "@out/a.h", "--source", "/dev/full"}, kPictureRules),
-            1, "cannot write /dev/full"},
+            "SourceOnDevice", assetconvTool,
+            plus({"@in/pic.png", "--header", "@out/a.h", "--source", "/dev/full"}, pictureRules), 1,
+            "cannot write /dev/full"},
         ToolCase{
-            "PointsSourceOnDevice", kPointconv,
-            plus({"@in/points.txt", "--header", "@out/a.h", "--source", "/dev/full"}, kPointRules),
+            "PointsSourceOnDevice", pointconvTool,
+            plus({"@in/points.txt", "--header", "@out/a.h", "--source", "/dev/full"}, pointRules),
             1, "cannot write /dev/full"},
-        ToolCase{"MessageBreaksARule", kMsgconv, msg({"--max-width", "3"}), 1,
+        ToolCase{"MessageBreaksARule", msgconvTool, msg({"--max-width", "3"}), 1,
                  "rule 'line width' broken"}),
     [](const ::testing::TestParamInfo<ToolCase>& param) { return std::string(param.param.what); });
 
@@ -232,10 +232,10 @@ TEST(ToolRuns, KeptRulesWriteBothOutputsAndSayNothing) {
         std::vector<std::string> args;
         const char* include;  // how the source includes its header
     };
-    const Case cases[] = {{kAssetconv, picture(), "#include \"a.h\""},
-                          {kMsgconv, msg(), "#include \"a.h\""},
-                          {kTextconv, text(), "#include \"a.h\""},
-                          {kPointconv, points(), "#include \"out/a.h\""}};
+    const Case cases[] = {{assetconvTool, picture(), "#include \"a.h\""},
+                          {msgconvTool, msg(), "#include \"a.h\""},
+                          {textconvTool, text(), "#include \"a.h\""},
+                          {pointconvTool, points(), "#include \"out/a.h\""}};
     for (const Case& c : cases) {
         const std::string folder = freshFolder("kept");
         writeInputs(folder);
@@ -261,9 +261,9 @@ TEST(ToolRuns, AFullDiskLeavesTheOldOutputsAlone) {
     };
     const Case cases[] = {
         // The source of the 8x4 picture is some 2 KiB, its header less.
-        {"assetconv", kAssetconv, picture(), {"a.cpp", "a.h"}, 1500},
-        {"textconv", kTextconv, text(), {"a.cpp", "a.h"}, 100},
-        {"pointconv", kPointconv, points(), {"a.cpp", "a.h"}, 100},
+        {"assetconv", assetconvTool, picture(), {"a.cpp", "a.h"}, 1500},
+        {"textconv", textconvTool, text(), {"a.cpp", "a.h"}, 100},
+        {"pointconv", pointconvTool, points(), {"a.cpp", "a.h"}, 100},
         {"picgen",
          {"picgen", PICGEN_PATH},
          {"@out"},

@@ -15,12 +15,12 @@ namespace vga = pc::vga;
 namespace tunnel {
 namespace {
 
-constexpr uint8_t kPoison = 33;  // DAC bytes that no upload of the tunnel leaves
+constexpr uint8_t poison = 33;  // DAC bytes that no upload of the tunnel leaves
 
 void poisonDac(pc::Machine& m) {
     m.out8(vga::dacWriteIndexPort, 0);
     for (int i = 0; i < 768; ++i) {
-        m.out8(vga::dacDataPort, kPoison);
+        m.out8(vga::dacDataPort, poison);
     }
 }
 
@@ -41,7 +41,7 @@ TEST(TunnelFades, EntriesAndUploadsFrameByFrame) {
     auto r = std::make_unique<TunnelRecords>();
     const kit::Palette atLoad = r->tunnelPalette;
     std::array<uint8_t, 768> poisoned{};
-    poisoned.fill(kPoison);
+    poisoned.fill(poison);
 
     for (int f = 1; f <= 473; ++f) {
         SCOPED_TRACE(f);

@@ -15,10 +15,10 @@ namespace vga = pc::vga;
 namespace tunnel {
 namespace {
 
-constexpr uint8_t kUntouched = 0xEE;  // no shade colour comes near it
+constexpr uint8_t untouched = 0xEE;  // no shade colour comes near it
 
 constexpr size_t cellIndex(int x, int y) {
-    return static_cast<size_t>(y * kWindowSize + x);
+    return static_cast<size_t>(y * windowSize + x);
 }
 
 // The video byte of window cell (x, y) on the page at drawOffset.
@@ -32,7 +32,7 @@ class RenderTest : public ::testing::Test {
         kit::setUnchainedMode(m_);
         m_.out16(vga::sequencerIndexPort, 0x0F00 | vga::seqMapMask);  // Map Mask: all planes
         for (uint32_t o = 0; o < 65536; ++o) {
-            m_.write8(static_cast<uint16_t>(o), kUntouched);
+            m_.write8(static_cast<uint16_t>(o), untouched);
         }
         r_ = std::make_unique<TunnelRecords>();
         buildShadeTable(*r_);
@@ -54,14 +54,14 @@ TEST_F(RenderTest, TexelOffsetCarriesAndWrapsIn16Bits) {
     struct Case {
         uint16_t scroll, word, texelOffset;
     };
-    constexpr std::array<Case, 5> kCases{{
+    constexpr std::array<Case, 5> cases{{
         {0x000A, 0x05FA, 0x0604},  // angle carry into the next row
         {0x000A, 0xC8FA, 0xC904},
         {0xFF00, 0x8010, 0x7F10},  // depth wraps: row 128 - 1
         {0x2020, 0xF0F0, 0x1110},  // the whole sum wraps
         {0x00FF, 0xFFFF, 0x00FE},  // carry and wrap together
     }};
-    for (const Case& c : kCases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << std::hex << "word " << c.word);
         r_->smokeTexture.fill(35);
         r_->smokeTexture[c.texelOffset] = 127;
@@ -84,8 +84,8 @@ TEST_P(RenderPageTest, WritesEveryWindowCellAndNothingElse) {
     const uint16_t page = GetParam();
     auto expected = [](int x, int y) { return (x + 3 * y) % 127; };
     r_->smokeTexture.fill(127);
-    for (int y = 0; y < kWindowSize; ++y) {
-        for (int x = 0; x < kWindowSize; ++x) {
+    for (int y = 0; y < windowSize; ++y) {
+        for (int x = 0; x < windowSize; ++x) {
             const int v = 2 * (expected(x, y) + 1);
             r_->tunnelTable[cellIndex(x, y)] = static_cast<uint16_t>(v << 8 | (x & 0xFF));
         }
@@ -100,14 +100,14 @@ TEST_P(RenderPageTest, WritesEveryWindowCellAndNothingElse) {
             const int rel = static_cast<int>(o) - page - 1620;
             const int y = rel / 80;
             const int byteInRow = rel % 80;
-            const bool inWindow = rel >= 0 && y < kWindowSize && byteInRow < 40;
+            const bool inWindow = rel >= 0 && y < windowSize && byteInRow < 40;
             const uint8_t got = m_.planeByte(plane, static_cast<uint16_t>(o));
             if (inWindow) {
                 const int x = byteInRow * 4 + plane;
                 ASSERT_EQ(got, expected(x, y)) << "cell " << x << ", " << y;
                 ++written[static_cast<size_t>(plane)];
             } else {
-                ASSERT_EQ(got, kUntouched) << "plane " << plane << " offset " << o;
+                ASSERT_EQ(got, untouched) << "plane " << plane << " offset " << o;
             }
         }
     }

@@ -22,9 +22,9 @@ namespace {
 using Dac = std::array<uint8_t, 768>;
 using pctest::Rgb;
 
-constexpr int kSquareFrames = 1026;
-constexpr int kTunnelFrames = 473;
-constexpr int kShowFrames = 1563;
+constexpr int squareFrames = 1026;
+constexpr int tunnelFrames = 473;
+constexpr int showFrames = 1563;
 
 bool inWindow(int x, int y) {
     return x >= 80 && x <= 239 && y >= 20 && y <= 179;
@@ -60,7 +60,7 @@ class TunnelRun : public pctest::WholeRun<TunnelRecords, FrameFacts> {
         facts.ringCounter = records_->ringCounter;
         facts.textureScroll = textureScroll(*records_);
         const int n = static_cast<int>(m.retracesBegun());
-        if (n >= kSquareFrames - 2 && n < kSquareFrames + kTunnelFrames) {
+        if (n >= squareFrames - 2 && n < squareFrames + tunnelFrames) {
             const std::array<Rgb, 3> expected = squarePalette();
             for (int y = 0; y < 200; ++y) {
                 for (int x = 0; x < 320; ++x) {
@@ -81,7 +81,7 @@ class TunnelRun : public pctest::WholeRun<TunnelRecords, FrameFacts> {
         return facts;
     }
     static bool keepPicture(int n) {
-        return n == 1 || n == 1226 || n == 1227 || n == 1532 || n == kShowFrames;
+        return n == 1 || n == 1226 || n == 1227 || n == 1532 || n == showFrames;
     }
     static const Dac& loadPalette() {
         static const Dac palette = tunnelPaletteAtLoad();
@@ -102,8 +102,8 @@ class TunnelRun : public pctest::WholeRun<TunnelRecords, FrameFacts> {
 
 TEST_F(TunnelRun, EndsWithCodeZeroAfter1563Retraces) {
     EXPECT_EQ(result_.exitCode, 0);
-    EXPECT_EQ(result_.retraces, static_cast<uint64_t>(kShowFrames));
-    for (int n = 0; n <= kShowFrames; ++n) {
+    EXPECT_EQ(result_.retraces, static_cast<uint64_t>(showFrames));
+    for (int n = 0; n <= showFrames; ++n) {
         EXPECT_EQ(facts_.count(n), 1u) << "no frame after " << n << " retraces";
     }
 }
@@ -120,7 +120,7 @@ TEST_F(TunnelRun, FirstFrameShowsTheClearedPageA) {
 }
 
 TEST_F(TunnelRun, OneRingPerSquareFrameUpToRing1009) {
-    for (int n = 1; n <= kSquareFrames + kTunnelFrames; ++n) {
+    for (int n = 1; n <= squareFrames + tunnelFrames; ++n) {
         ASSERT_EQ(facts_.at(n).ringCounter, std::min(n, 1009) + 1) << n;
     }
 }
@@ -144,7 +144,7 @@ TEST_F(TunnelRun, FaceOnSquareFramesTheWindowFromFrame1025On) {
 }
 
 TEST_F(TunnelRun, TunnelStaysInsideTheWindowAndStreams) {
-    for (int n = kSquareFrames; n < kSquareFrames + kTunnelFrames; ++n) {
+    for (int n = squareFrames; n < squareFrames + tunnelFrames; ++n) {
         ASSERT_EQ(facts_.at(n).outsideMismatches, 0) << n;
     }
     // The first tunnel picture shows from tunnel frame 2 on.
@@ -158,30 +158,30 @@ TEST_F(TunnelRun, TunnelStaysInsideTheWindowAndStreams) {
 
 TEST_F(TunnelRun, TextureTurnsOnceAndMovesFourRowsPerTunnelFrame) {
     // Tunnel frame k + 1 draws with the scroll that frame k left.
-    for (int k = 0; k <= kTunnelFrames; ++k) {
+    for (int k = 0; k <= tunnelFrames; ++k) {
         const int u = k % 256;
         const int v = (256 - (4 * k) % 256) % 256;
-        ASSERT_EQ(facts_.at(kSquareFrames + k).textureScroll, v << 8 | u) << k;
+        ASSERT_EQ(facts_.at(squareFrames + k).textureScroll, v << 8 | u) << k;
     }
-    EXPECT_EQ(facts_.at(kSquareFrames + 1).textureScroll, 252 << 8 | 1);
+    EXPECT_EQ(facts_.at(squareFrames + 1).textureScroll, 252 << 8 | 1);
 }
 
 TEST_F(TunnelRun, PaletteThroughTheTunnelPhase) {
     const Dac& load = loadPalette();
-    for (int n = 1; n <= kSquareFrames; ++n) {
+    for (int n = 1; n <= squareFrames; ++n) {
         ASSERT_EQ(facts_.at(n).dac, load) << n;
     }
     auto grey = [](const Dac& dac, int e) { return dac[static_cast<size_t>(e) * 3]; };
-    const Dac& after63 = facts_.at(kSquareFrames + 63).dac;
+    const Dac& after63 = facts_.at(squareFrames + 63).dac;
     for (int e = 1; e <= 126; ++e) {
         for (int c = 0; c < 3; ++c) {
             ASSERT_EQ(after63[static_cast<size_t>(e * 3 + c)], (e - 1) / 2) << e;
         }
     }
-    for (int n = kSquareFrames + 63; n <= kSquareFrames + 419; ++n) {
+    for (int n = squareFrames + 63; n <= squareFrames + 419; ++n) {
         ASSERT_EQ(facts_.at(n).dac, after63) << n;
     }
-    const Dac& after473 = facts_.at(kSquareFrames + 473).dac;
+    const Dac& after473 = facts_.at(squareFrames + 473).dac;
     EXPECT_EQ(grey(after473, 126), 8);
     EXPECT_EQ(grey(after473, 111), 1);
     EXPECT_EQ(grey(after473, 110), 0);
@@ -193,25 +193,25 @@ TEST_F(TunnelRun, PaletteThroughTheTunnelPhase) {
 }
 
 TEST_F(TunnelRun, EndingGoesUpToWhiteAndDownToGreyOne) {
-    const int last = kSquareFrames + kTunnelFrames;
+    const int last = squareFrames + tunnelFrames;
     const Dac& stored = facts_.at(last).dac;
     EXPECT_EQ(facts_.at(last + 1).dac, stored);
     for (size_t i = 0; i < 768; ++i) {
         ASSERT_EQ(facts_.at(last + 32).dac[i], stored[i] == 0 ? 62 : 63) << i;
     }
     // The shown page stays: the last tunnel flip showed page A.
-    for (int n = last; n <= kShowFrames; ++n) {
+    for (int n = last; n <= showFrames; ++n) {
         ASSERT_EQ(facts_.at(n).startAddress, 0) << n;
     }
     for (int y = 0; y < 200; y += 3) {
         for (int x = 0; x < 320; x += 3) {
             ASSERT_EQ(pictureAt(last + 33, x, y), (Rgb{255, 255, 255}));
-            ASSERT_EQ(pictureAt(kShowFrames, x, y), (Rgb{4, 4, 4}));
+            ASSERT_EQ(pictureAt(showFrames, x, y), (Rgb{4, 4, 4}));
         }
     }
     Dac ones{};
     ones.fill(1);
-    EXPECT_EQ(facts_.at(kShowFrames).dac, ones);
+    EXPECT_EQ(facts_.at(showFrames).dac, ones);
 }
 
 // The program's own entry, as the launcher starts it.
@@ -219,7 +219,7 @@ TEST(TunnelProgram, RunsToDosTerminateWithCodeZero) {
     pc::Machine m;
     const pc::ProgramResult result = pc::runProgram(m, "tunnel", &runTunnel);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.retraces, static_cast<uint64_t>(kShowFrames));
+    EXPECT_EQ(result.retraces, static_cast<uint64_t>(showFrames));
 }
 
 }  // namespace

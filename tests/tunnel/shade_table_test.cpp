@@ -48,17 +48,17 @@ TEST_F(ShadeTableTest, CellColourFollowsTheDepthCue) {
         uint8_t texel;
         uint8_t colour;
     };
-    constexpr std::array<Case, 10> kCases{{{0, 127, 0},
-                                           {2, 127, 0},
-                                           {3, 127, 0},
-                                           {4, 63, 0},
-                                           {4, 64, 1},
-                                           {6, 42, 0},
-                                           {7, 127, 2},
-                                           {8, 35, 1},
-                                           {200, 100, 78},
-                                           {249, 127, 123}}};
-    for (const Case& c : kCases) {
+    constexpr std::array<Case, 10> cases{{{0, 127, 0},
+                                          {2, 127, 0},
+                                          {3, 127, 0},
+                                          {4, 63, 0},
+                                          {4, 64, 1},
+                                          {6, 42, 0},
+                                          {7, 127, 2},
+                                          {8, 35, 1},
+                                          {200, 100, 78},
+                                          {249, 127, 123}}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "v " << c.v << " texel " << int{c.texel});
         EXPECT_EQ(colour(c.v, c.texel), c.colour);
     }

@@ -23,9 +23,9 @@ TEST(SmokeRandom, FirstValuesFromTheLoadSeeds) {
     struct Step {
         uint16_t result, s1, s2;
     };
-    constexpr std::array<Step, 3> kSteps{
+    constexpr std::array<Step, 3> steps{
         {{22283, 22283, 7451}, {57611, 57611, 45326}, {2314, 2314, 36615}}};
-    for (const Step& step : kSteps) {
+    for (const Step& step : steps) {
         EXPECT_EQ(nextRandomPlus(state, 0), step.result);
         EXPECT_EQ(state.s1, step.s1);
         EXPECT_EQ(state.s2, step.s2);
@@ -124,7 +124,7 @@ void makeRowOnGrid(std::array<std::array<uint8_t, 256>, 256>& grid, std::array<i
                    kit::RandomState& state, int row) {
     const auto& after = grid[static_cast<size_t>((row + 1) % 256)];
     auto& own = grid[static_cast<size_t>(row)];
-    constexpr std::array<int, 11> kDriftAdds{-2, -1, -1, -1, -1, 0, 0, 0, 0, 1, 1};
+    constexpr std::array<int, 11> driftAdds{-2, -1, -1, -1, -1, 0, 0, 0, 0, 1, 1};
     for (int c = 255; c >= 0; --c) {
         const size_t col = static_cast<size_t>(c);
         const int a = c >= 2 ? after[col - 2] : own[col + 254];
@@ -144,7 +144,7 @@ void makeRowOnGrid(std::array<std::array<uint8_t, 256>, 256>& grid, std::array<i
         }
         dj = std::min(5, std::max(-5, dj));
         drift[j] = static_cast<int16_t>(dj);
-        s += kDriftAdds[static_cast<size_t>(dj + 5)];
+        s += driftAdds[static_cast<size_t>(dj + 5)];
         own[col] = static_cast<uint8_t>(std::min(127, std::max(35, s)));
     }
 }

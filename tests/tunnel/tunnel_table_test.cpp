@@ -13,7 +13,7 @@ namespace tunnel {
 namespace {
 
 constexpr size_t cellIndex(int x, int y) {
-    return static_cast<size_t>(y * kWindowSize + x);
+    return static_cast<size_t>(y * windowSize + x);
 }
 constexpr int depthOf(uint16_t word) {
     return word >> 8;
@@ -34,16 +34,16 @@ TEST(CircleTable, HoldsTheListedPointsAndTurnsBackToAngleZero) {
         size_t i;
         int16_t x, y;
     };
-    constexpr std::array<Row, 9> kRows{{{0, 83, 83},
-                                        {127, 0, 118},
-                                        {255, -84, 83},
-                                        {383, -119, -1},
-                                        {511, -84, -84},
-                                        {639, 0, -120},
-                                        {767, 83, -84},
-                                        {895, 118, -1},
-                                        {1023, 83, 83}}};
-    for (const Row& row : kRows) {
+    constexpr std::array<Row, 9> rows{{{0, 83, 83},
+                                       {127, 0, 118},
+                                       {255, -84, 83},
+                                       {383, -119, -1},
+                                       {511, -84, -84},
+                                       {639, 0, -120},
+                                       {767, 83, -84},
+                                       {895, 118, -1},
+                                       {1023, 83, 83}}};
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.i);
         EXPECT_EQ(r->circleTable.x[row.i], row.x);
         EXPECT_EQ(r->circleTable.y[row.i], row.y);
@@ -73,7 +73,7 @@ class TunnelTableBuild : public ::testing::Test {
     }
     static void TearDownTestSuite() { records_.reset(); }
 
-    using Table = std::array<uint16_t, kTunnelCells>;
+    using Table = std::array<uint16_t, tunnelCells>;
     static inline std::unique_ptr<TunnelRecords> records_;
     static inline Table afterRing999_{};
     static inline Table afterRings_{};
@@ -112,8 +112,8 @@ TEST_F(TunnelTableBuild, BottomRowCellIsFilledOnlyByTheSecondPass) {
 }
 
 TEST_F(TunnelTableBuild, EmptyCellsFormTheFarEndAroundTheAxis) {
-    for (int y = 0; y < kWindowSize; ++y) {
-        for (int x = 0; x < kWindowSize; ++x) {
+    for (int y = 0; y < windowSize; ++y) {
+        for (int x = 0; x < windowSize; ++x) {
             if (isEmptyCell(records_->tunnelTable[cellIndex(x, y)])) {
                 const int dx = x - 80;
                 const int dy = y - 80;
@@ -174,11 +174,11 @@ TEST(TunnelRing, LaterPointsAndNearerRingsOverwrite) {
 TEST(TunnelHoles, PassesReadOnlyNeighboursThatExist) {
     auto r = std::make_unique<TunnelRecords>();
     r->tunnelTable.fill(0x0101);
-    const uint16_t kFull = 0x2A07;
+    const uint16_t full = 0x2A07;
     // Column 159 takes column 0 of the next row in the second pass.
     r->tunnelTable[cellIndex(159, 10)] = 0;
     r->tunnelTable[cellIndex(159, 11)] = 0;
-    r->tunnelTable[cellIndex(0, 11)] = kFull;
+    r->tunnelTable[cellIndex(0, 11)] = full;
     // The last row has no cell below, the last cell no next cell.
     r->tunnelTable[cellIndex(5, 159)] = 0x0033;
     r->tunnelTable[cellIndex(6, 159)] = 0x0044;
@@ -195,7 +195,7 @@ TEST(TunnelHoles, PassesReadOnlyNeighboursThatExist) {
     EXPECT_EQ(r->tunnelTable[cellIndex(20, 30)], 0x0077);
 
     fillHolesFromNext(*r);
-    EXPECT_EQ(r->tunnelTable[cellIndex(159, 10)], kFull);
+    EXPECT_EQ(r->tunnelTable[cellIndex(159, 10)], full);
     EXPECT_EQ(r->tunnelTable[cellIndex(5, 159)], 0x0044);
     EXPECT_EQ(r->tunnelTable[cellIndex(6, 159)], 0x0101);
     EXPECT_EQ(r->tunnelTable[cellIndex(159, 159)], 0x0055);

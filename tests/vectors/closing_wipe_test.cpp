@@ -70,7 +70,7 @@ struct WipeRun {
 
 TEST(ClosingWipe, TakesFiftyOneFramesAndClearsPlanesZeroAndOneOfPageA) {
     const WipeRun w;
-    EXPECT_EQ(w.retraces, static_cast<uint64_t>(kWipeFrames));
+    EXPECT_EQ(w.retraces, static_cast<uint64_t>(wipeFrames));
     EXPECT_EQ(w.m.latchedStartAddress(), 0);
     EXPECT_EQ(w.m.seqReg(kit::vga::seqMapMask), 0x03);
     for (int p = 0; p < 4; ++p) {

@@ -26,9 +26,9 @@ namespace vectors {
 namespace {
 
 using vectors_test::planeCopy;
-using Cloud = std::array<kit::Vertex, kDotCount>;
+using Cloud = std::array<kit::Vertex, dotCount>;
 // The VGA pixel clock that the virtual clock counts in.
-constexpr double kDotClockHz = 25'175'000.0;
+constexpr double dotClockHz = 25'175'000.0;
 
 // ---- the asset ------------------------------------------------------------
 
@@ -259,7 +259,7 @@ struct CloudRun {
         plane3AfterRemove = planeCopy(m, 3);
     }
     double seconds(uint64_t from, uint64_t to) const {
-        return static_cast<double>(to - from) / kDotClockHz;
+        return static_cast<double>(to - from) / dotClockHz;
     }
 };
 

@@ -21,7 +21,7 @@ namespace vga = pc::vga;
 namespace vectors {
 namespace {
 
-constexpr int kMoves = 100;
+constexpr int moves = 100;
 
 class FallingBlocksTest : public ::testing::Test {
   protected:
@@ -72,7 +72,7 @@ TEST_F(FallingBlocksTest, SetUpLeavesBothPagesBlackOverTheBands) {
     EXPECT_EQ(m_.seqReg(vga::seqMapMask), 0x04);
     const kit::Palette24 palette = fallingBlocksPaletteAtLoad();
     EXPECT_TRUE(std::equal(palette.begin(), palette.end(), m_.dac().begin()));
-    for (const uint16_t page : {kBlockPageA, kBlockPageB}) {
+    for (const uint16_t page : {blockPageA, blockPageB}) {
         for (int y = 0; y < 200; ++y) {
             for (int b = 0; b < 80; ++b) {
                 const auto at = static_cast<uint16_t>(page + 80 * y + b);
@@ -89,7 +89,7 @@ TEST_F(FallingBlocksTest, SetUpLeavesBothPagesBlackOverTheBands) {
         EXPECT_EQ(palette[c * 3] + palette[c * 3 + 1] + palette[c * 3 + 2], 0);
     }
     // The margin above page A and the rest of plane 3 are cleared.
-    for (uint16_t o = 0; o < kBlockPageA; ++o) {
+    for (uint16_t o = 0; o < blockPageA; ++o) {
         ASSERT_EQ(m_.planeByte(2, o), 0) << o;
     }
     for (uint32_t o = 0; o < 32000; ++o) {
@@ -123,16 +123,16 @@ TEST_F(FallingBlocksTest, InitTakes599DrawsFromTheSeeds) {
     EXPECT_EQ(fresh.s2, r_->randomState.s2);
 
     const FallingBlocks& b = r_->blocks;
-    constexpr std::array<int16_t, 8> kVy{-62, -75, -83, -92, -56, -97, -96, -44};
-    constexpr std::array<int16_t, 8> kVx{-1, 0, -1, -1, -1, 1, -1, 1};
+    constexpr std::array<int16_t, 8> expectedVy{-62, -75, -83, -92, -56, -97, -96, -44};
+    constexpr std::array<int16_t, 8> expectedVx{-1, 0, -1, -1, -1, 1, -1, 1};
     for (size_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(b.vy[i], kVy[i]) << i;
-        EXPECT_EQ(b.vx[i], kVx[i]) << i;
+        EXPECT_EQ(b.vy[i], expectedVy[i]) << i;
+        EXPECT_EQ(b.vx[i], expectedVx[i]) << i;
     }
     EXPECT_EQ(std::count(b.vx.begin(), b.vx.end(), -1), 121);
     EXPECT_EQ(std::count(b.vx.begin(), b.vx.end(), 1), 63);
     EXPECT_EQ(std::count(b.vx.begin(), b.vx.end(), 0), 56);
-    for (size_t i = 0; i < kBlockCount; ++i) {
+    for (size_t i = 0; i < blockCount; ++i) {
         ASSERT_GE(b.vy[i], -100);
         ASSERT_LE(b.vy[i], -37);
         ASSERT_EQ(b.x[i], 16 * static_cast<int>(i % 20));
@@ -150,22 +150,22 @@ TEST_F(FallingBlocksTest, NextRandomReturnsTheSumOfTheNewWords) {
 }
 
 TEST_F(FallingBlocksTest, FirstDrawingAlreadyShowsTheBackground) {
-    frame(kBlockPageA);
+    frame(blockPageA);
     // Between the block rows and below the last of them nothing is covered.
     for (int r = 0; r < 11; ++r) {
-        EXPECT_EQ(blockPixels(kBlockPageA, 16 * r + 11, 16 * r + 12), 0) << "under block row " << r;
+        EXPECT_EQ(blockPixels(blockPageA, 16 * r + 11, 16 * r + 12), 0) << "under block row " << r;
     }
-    EXPECT_EQ(blockPixels(kBlockPageA, 187, 199), 0);
-    EXPECT_EQ(colour(kBlockPageA, 5, 11), 1);     // upper band
-    EXPECT_EQ(colour(kBlockPageA, 100, 190), 2);  // lower band
-    EXPECT_EQ(colour(kBlockPageA, 8, 40), 5);     // inside a block over the upper band
+    EXPECT_EQ(blockPixels(blockPageA, 187, 199), 0);
+    EXPECT_EQ(colour(blockPageA, 5, 11), 1);     // upper band
+    EXPECT_EQ(colour(blockPageA, 100, 190), 2);  // lower band
+    EXPECT_EQ(colour(blockPageA, 8, 40), 5);     // inside a block over the upper band
     // The other page is untouched by the frame: still wholly black.
-    EXPECT_EQ(blockPixels(kBlockPageB, 0, 199), 200 * 320);
+    EXPECT_EQ(blockPixels(blockPageB, 0, 199), 200 * 320);
 }
 
 TEST_F(FallingBlocksTest, EveryBlockLeavesThePageFromMove78On) {
-    for (int move = 1; move <= kMoves; ++move) {
-        const uint16_t page = move % 2 == 1 ? kBlockPageA : kBlockPageB;
+    for (int move = 1; move <= moves; ++move) {
+        const uint16_t page = move % 2 == 1 ? blockPageA : blockPageB;
         frame(page);
         const int covered = blockPixels(page, 0, 199);
         if (move <= 77) {
@@ -188,7 +188,7 @@ TEST_F(FallingBlocksTest, EveryBlockLeavesThePageFromMove78On) {
     EXPECT_EQ(*std::min_element(b.x.begin(), b.x.end()), -100);
     EXPECT_EQ(*std::max_element(b.x.begin(), b.x.end()), 404);
     // The bands never change.
-    for (const uint16_t page : {kBlockPageA, kBlockPageB}) {
+    for (const uint16_t page : {blockPageA, blockPageB}) {
         EXPECT_EQ(colour(page, 0, 0), 1);
         EXPECT_EQ(colour(page, 319, 99), 1);
         EXPECT_EQ(colour(page, 0, 100), 2);
@@ -203,7 +203,7 @@ TEST_F(FallingBlocksTest, BlocksAtTheEdgesLandInTheMargins) {
         bool drawn;
         int shownPixels;  // in the page's shown rows and columns
     };
-    constexpr std::array<Case, 7> kCases{{
+    constexpr std::array<Case, 7> cases{{
         {-15, 50, true, 12},  // column 0 shows; the rest ends the row above
         {-16, 50, false, 0},  // skipped
         {319, 50, true, 12},  // column 319; the rest in the hidden half
@@ -212,17 +212,17 @@ TEST_F(FallingBlocksTest, BlocksAtTheEdgesLandInTheMargins) {
         {3, 201, false, 0},   // skipped
         {3, -39, true, 0},    // in the margin above the page
     }};
-    for (const Case& c : kCases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
         SetUp();
-        r_->quad.pages.drawOffset = kBlockPageA;
+        r_->quad.pages.drawOffset = blockPageA;
         clearBlockLayer(m_, *r_);
         FallingBlocks& b = r_->blocks;
         b.x.fill(-1000);  // all others skipped
         b.x[0] = c.x;
         b.y[0] = c.y;
         drawFallingBlocks(m_, *r_);
-        EXPECT_EQ(blockPixels(kBlockPageA, 0, 199), c.shownPixels);
+        EXPECT_EQ(blockPixels(blockPageA, 0, 199), c.shownPixels);
         // Plane 2 over the whole of video memory: 16 x 12 bits when drawn.
         int all = 0;
         for (uint32_t o = 0; o < 65536; ++o) {

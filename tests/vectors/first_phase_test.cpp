@@ -35,11 +35,11 @@ using test::Dac;
 using test::PageImage;
 using test::Rgb;
 
-constexpr int kStartUpRetraces = 82;
-constexpr int kFirstPhaseFrames = 1469;
+constexpr int startUpRetraces = 82;
+constexpr int firstPhaseFrames = 1469;
 // Frames whose two pages are kept: the first quad, the settled rectangle,
 // the end of the rotozoomer, and state 8's last drawn and undrawn frames.
-constexpr std::array<int, 6> kKeptPages{1, 386, 1379, 1465, 1466, 1467};
+constexpr std::array<int, 6> keptPages{1, 386, 1379, 1465, 1466, 1467};
 
 struct Bounds {
     int minX, maxX, minY, maxY;
@@ -107,7 +107,7 @@ class FirstPhaseRun : public ::testing::Test {
 
     static void look(const pc::Machine& m, const pc::Frame& f) {
         const int k = static_cast<int>(m.retracesBegun() - base_);
-        if (k > kStartUpRetraces + kFirstPhaseFrames + 1) {
+        if (k > startUpRetraces + firstPhaseFrames + 1) {
             throw pc::StopRun{};
         }
         const VectorRecords& r = *records_;
@@ -135,13 +135,13 @@ class FirstPhaseRun : public ::testing::Test {
         const size_t bytes = static_cast<size_t>(f.width) * static_cast<size_t>(f.height) * 3;
         facts.black = std::all_of(f.rgb, f.rgb + bytes, [](uint8_t v) { return v == 0; });
         facts.height = f.height;
-        const int frame = k - kStartUpRetraces;
+        const int frame = k - startUpRetraces;
         const uint16_t drawn = frame % 2 == 1 ? kit::kitPageB : kit::kitPageA;
         facts.lastDrawnCentre = test::unchainedPixel(m, drawn, 160, 100);
-        if (std::find(kKeptPages.begin(), kKeptPages.end(), frame) != kKeptPages.end()) {
+        if (std::find(keptPages.begin(), keptPages.end(), frame) != keptPages.end()) {
             facts.pages = {test::copyPage(m, kit::kitPageA), test::copyPage(m, kit::kitPageB)};
         }
-        if (k == kDimmingChecked) {
+        if (k == dimmingChecked) {
             dimmedPictureMismatches_ = countPictureMismatches(m, f);
         }
         facts_[k] = std::move(facts);
@@ -181,9 +181,9 @@ class FirstPhaseRun : public ::testing::Test {
     }
 
     static const FrameFacts& retraces(int k) { return facts_.at(k); }
-    static const FrameFacts& afterFrame(int i) { return facts_.at(kStartUpRetraces + i); }
+    static const FrameFacts& afterFrame(int i) { return facts_.at(startUpRetraces + i); }
 
-    static constexpr int kDimmingChecked = 41;  // after 20 dimming steps
+    static constexpr int dimmingChecked = 41;  // after 20 dimming steps
 
     static inline std::unique_ptr<pc::Machine> machine_;
     static inline std::unique_ptr<VectorRecords> records_;
@@ -242,19 +242,19 @@ TEST_F(FirstPhaseRun, FirstFrameDrawsTheQuadAtDistance465IntoPageB) {
 
 TEST_F(FirstPhaseRun, StatesRunInOrderForTheirFrameCounts) {
     // The state a frame runs in is the state the frame before it left.
-    constexpr std::array<int, 11> kFrames{237, 59, 88, 1, 1, 64, 865, 64, 88, 1, 1};
+    constexpr std::array<int, 11> frames{237, 59, 88, 1, 1, 64, 865, 64, 88, 1, 1};
     std::array<int, 12> counted{};
-    for (int i = 1; i <= kFirstPhaseFrames; ++i) {
+    for (int i = 1; i <= firstPhaseFrames; ++i) {
         const uint16_t state = afterFrame(i - 1).state;
         ASSERT_LT(state, 11) << "frame " << i;
-        if (i < kFirstPhaseFrames) {
+        if (i < firstPhaseFrames) {
             const int step = afterFrame(i).state - state;
             ASSERT_TRUE(step == 0 || step == 1) << "frame " << i;
         }
         ++counted[state];
     }
-    for (size_t s = 0; s < kFrames.size(); ++s) {
-        EXPECT_EQ(counted[s], kFrames[s]) << "state " << s;
+    for (size_t s = 0; s < frames.size(); ++s) {
+        EXPECT_EQ(counted[s], frames[s]) << "state " << s;
     }
     EXPECT_EQ(counted[11], 0);
 }
@@ -266,13 +266,13 @@ TEST_F(FirstPhaseRun, WorkedTableOfStateEnds) {
         int16_t distance;
         uint16_t angleB;
     };
-    constexpr std::array<End, 4> kEnds{{
+    constexpr std::array<End, 4> ends{{
         {237, 1, 4005, 474},
         {296, 2, 3297, 592},
         {384, 3, 2241, 768},
         {1467, 9, 481, 416},
     }};
-    for (const End& e : kEnds) {
+    for (const End& e : ends) {
         SCOPED_TRACE(e.frame);
         EXPECT_EQ(afterFrame(e.frame - 1).state, e.nextState - 1);
         EXPECT_EQ(afterFrame(e.frame).state, e.nextState);
@@ -282,7 +282,7 @@ TEST_F(FirstPhaseRun, WorkedTableOfStateEnds) {
     EXPECT_EQ(afterFrame(296).vertexX, (std::array<int16_t, 4>{-795, 795, -795, 795}));
     EXPECT_EQ(afterFrame(295).vertexX[3], 790);
     // The quad only ever turns in the plane of the screen.
-    for (int i = 0; i <= kFirstPhaseFrames - 1; ++i) {
+    for (int i = 0; i <= firstPhaseFrames - 1; ++i) {
         ASSERT_EQ(afterFrame(i).angleA, 0) << i;
         ASSERT_EQ(afterFrame(i).angleC, 0) << i;
     }
@@ -388,12 +388,12 @@ TEST_F(FirstPhaseRun, HandsOverAfter1469FlipsWithPageToggleOne) {
     // Frame 1469, state 10's, has flipped when its retrace wait begins.
     int flips = 0;
     uint16_t toggle = 0;
-    for (int k = kStartUpRetraces; k <= kStartUpRetraces + kFirstPhaseFrames - 1; ++k) {
+    for (int k = startUpRetraces; k <= startUpRetraces + firstPhaseFrames - 1; ++k) {
         flips += retraces(k).pageToggle != toggle ? 1 : 0;
         toggle = retraces(k).pageToggle;
     }
-    EXPECT_EQ(flips, kFirstPhaseFrames);
-    const FrameFacts& handOver = afterFrame(kFirstPhaseFrames - 1);
+    EXPECT_EQ(flips, firstPhaseFrames);
+    const FrameFacts& handOver = afterFrame(firstPhaseFrames - 1);
     EXPECT_EQ(handOver.state, 10);
     EXPECT_EQ(handOver.pageToggle, 1);
     EXPECT_EQ(handOver.sceneFrame, 0);
@@ -412,7 +412,7 @@ TEST_F(FirstPhaseRun, HandsOverAfter1469FlipsWithPageToggleOne) {
 TEST_F(FirstPhaseRun, NoFrameRecordsMoreThan719EdgePoints) {
     uint16_t most = 0;
     int mostAt = 0;
-    for (int i = 1; i <= kFirstPhaseFrames - 1; ++i) {
+    for (int i = 1; i <= firstPhaseFrames - 1; ++i) {
         if (afterFrame(i).edgePoints > most) {
             most = afterFrame(i).edgePoints;
             mostAt = i;
@@ -426,16 +426,17 @@ TEST_F(FirstPhaseRun, NoFrameRecordsMoreThan719EdgePoints) {
 TEST(FirstPhaseStartUp, DimmingEndsEachByteFortyLowerOrAtZero) {
     pc::Machine m;
     auto r = std::make_unique<VectorRecords>();
-    constexpr std::array<std::array<uint8_t, 2>, 6> kBytes{
+    constexpr std::array<std::array<uint8_t, 2>, 6> beforeAndAfter{
         {{63, 23}, {41, 1}, {40, 0}, {39, 0}, {1, 0}, {0, 0}}};
-    for (size_t i = 0; i < kBytes.size(); ++i) {
-        r->handOverPalette[i] = kBytes[i][0];
+    for (size_t i = 0; i < beforeAndAfter.size(); ++i) {
+        r->handOverPalette[i] = beforeAndAfter[i][0];
     }
     runStartUp(m, *r);
-    for (size_t i = 0; i < kBytes.size(); ++i) {
-        EXPECT_EQ(r->handOverPalette[i], kBytes[i][1]) << "from " << int{kBytes[i][0]};
+    for (size_t i = 0; i < beforeAndAfter.size(); ++i) {
+        EXPECT_EQ(r->handOverPalette[i], beforeAndAfter[i][1])
+            << "from " << int{beforeAndAfter[i][0]};
     }
-    EXPECT_EQ(m.retracesBegun(), static_cast<uint64_t>(kStartUpRetraces));
+    EXPECT_EQ(m.retracesBegun(), static_cast<uint64_t>(startUpRetraces));
     EXPECT_EQ(m.dac(), firstPhasePaletteAtLoad());
 }
 

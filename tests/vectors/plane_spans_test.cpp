@@ -22,17 +22,17 @@ using vectors_test::planePixel;
 using vectors_test::selectPlane;
 using vectors_test::setRuns;
 
-constexpr uint16_t kPage = 0x3E80;
-constexpr int kRow = 7;
+constexpr uint16_t page = 0x3E80;
+constexpr int spanRow = 7;
 
 class PlaneSpans : public ::testing::Test {
   protected:
     void SetUp() override { vectors_test::setUpWideRows(m); }
-    std::array<uint8_t, 80> rowBytes(int plane, int row = kRow) const {
+    std::array<uint8_t, 80> rowBytes(int plane, int row = spanRow) const {
         std::array<uint8_t, 80> bytes{};
         for (size_t i = 0; i < bytes.size(); ++i) {
             bytes[i] =
-                m.planeByte(plane, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + i));
+                m.planeByte(plane, static_cast<uint16_t>(vectors_test::rowStart(page, row) + i));
         }
         return bytes;
     }
@@ -62,7 +62,7 @@ TEST_F(PlaneSpans, FillSetsExactlyTheSpansBits) {
         pc::Machine fresh;
         vectors_test::setUpWideRows(fresh);
         selectPlane(fresh, 2);
-        writePlaneSpan(fresh, vectors_test::rowStart(kPage, kRow), c.left, c.right, c.offset,
+        writePlaneSpan(fresh, vectors_test::rowStart(page, spanRow), c.left, c.right, c.offset,
                        SpanMode::Fill);
         std::array<uint8_t, 80> expected{};
         for (const auto& [at, value] : c.bytes) {
@@ -70,8 +70,8 @@ TEST_F(PlaneSpans, FillSetsExactlyTheSpansBits) {
         }
         std::array<uint8_t, 80> got{};
         for (size_t i = 0; i < got.size(); ++i) {
-            got[i] =
-                fresh.planeByte(2, static_cast<uint16_t>(vectors_test::rowStart(kPage, kRow) + i));
+            got[i] = fresh.planeByte(
+                2, static_cast<uint16_t>(vectors_test::rowStart(page, spanRow) + i));
         }
         EXPECT_EQ(got, expected);
     }
@@ -96,14 +96,13 @@ TEST_F(PlaneSpans, WriterMatchesBitModelOverPatternedRows) {
                     for (int p = 0; p < 4; ++p) {
                         before[p] = planeCopy(m, p);
                     }
-                    writePlaneSpan(m, vectors_test::rowStart(kPage, row), left, right, offset,
-                                   mode);
+                    writePlaneSpan(m, vectors_test::rowStart(page, row), left, right, offset, mode);
                     for (int p = 0; p < 4; ++p) {
                         std::vector<uint8_t> expected = before[p];
                         if (p == 1) {
                             for (int x = left + offset; x <= right + offset; ++x) {
                                 uint8_t& b = expected[static_cast<uint16_t>(
-                                    vectors_test::rowStart(kPage, row) + x / 8)];
+                                    vectors_test::rowStart(page, row) + x / 8)];
                                 const auto bit = static_cast<uint8_t>(0x80 >> (x % 8));
                                 b = mode == SpanMode::Fill ? static_cast<uint8_t>(b | bit)
                                                            : static_cast<uint8_t>(b & ~bit);
@@ -138,16 +137,16 @@ TEST_F(PlaneSpans, FillClampsToTheShownColumnsBeforeTheOffset) {
     t.right[10] = 3;
     t.left[11] = 300;
     t.right[11] = 400;
-    fillPlaneSpans(m, {10, 10, 11, 11}, t, kPage, 0);
-    EXPECT_EQ(setRuns(m, 3, kPage, 10), (std::vector<PixelRun>{{0, 3}}));
-    EXPECT_EQ(m.planeByte(3, vectors_test::rowStart(kPage, 10)), 0xF0);
-    EXPECT_EQ(setRuns(m, 3, kPage, 11), (std::vector<PixelRun>{{300, 319}}));
+    fillPlaneSpans(m, {10, 10, 11, 11}, t, page, 0);
+    EXPECT_EQ(setRuns(m, 3, page, 10), (std::vector<PixelRun>{{0, 3}}));
+    EXPECT_EQ(m.planeByte(3, vectors_test::rowStart(page, 10)), 0xF0);
+    EXPECT_EQ(setRuns(m, 3, page, 11), (std::vector<PixelRun>{{300, 319}}));
 }
 
 TEST_F(PlaneSpans, OffsetOf320PutsTheWholeScreenSpanInTheHiddenHalf) {
     selectPlane(m, 2);
-    const kit::SpanTable t = spansOver(kRow, kRow, 0, 319);
-    fillPlaneSpans(m, {kRow, kRow, kRow, kRow}, t, kPage, 320);
+    const kit::SpanTable t = spansOver(spanRow, spanRow, 0, 319);
+    fillPlaneSpans(m, {spanRow, spanRow, spanRow, spanRow}, t, page, 320);
     const std::array<uint8_t, 80> bytes = rowBytes(2);
     for (size_t i = 0; i < 80; ++i) {
         EXPECT_EQ(bytes[i], i < 40 ? 0x00 : 0xFF) << "byte " << i;
@@ -157,13 +156,13 @@ TEST_F(PlaneSpans, OffsetOf320PutsTheWholeScreenSpanInTheHiddenHalf) {
 TEST_F(PlaneSpans, FillCoversTheQuadsRowsInsideThePage) {
     selectPlane(m, 0);
     const kit::SpanTable t = spansOver(0, 50, 20, 30);
-    fillPlaneSpans(m, {-20, 50, 10, -3}, t, kPage, 0);
+    fillPlaneSpans(m, {-20, 50, 10, -3}, t, page, 0);
     for (int row = 0; row < 200; ++row) {
         const bool inQuad = row <= 50;
-        EXPECT_EQ(planePixel(m, 0, kPage, row, 25), inQuad) << "row " << row;
+        EXPECT_EQ(planePixel(m, 0, page, row, 25), inQuad) << "row " << row;
     }
     // Nothing above the page (row -1 is the last row before it).
-    EXPECT_FALSE(planePixel(m, 0, kPage, -1, 25));
+    EXPECT_FALSE(planePixel(m, 0, page, -1, 25));
 }
 
 // Both bands full in both planes, then a cut over rows first..last.
@@ -171,7 +170,7 @@ void cutOverFullPlanes(pc::Machine& m, int first, int last) {
     for (int plane = 0; plane < 2; ++plane) {
         kit::vga::setMapMask(m, static_cast<uint8_t>(1u << plane));
         for (uint32_t i = 0; i < 16000; ++i) {
-            m.write8(static_cast<uint16_t>(kPage + i), 0xFF);
+            m.write8(static_cast<uint16_t>(page + i), 0xFF);
         }
     }
     selectPlane(m, 0);
@@ -179,20 +178,20 @@ void cutOverFullPlanes(pc::Machine& m, int first, int last) {
     cutPlaneSpans(m,
                   {static_cast<int16_t>(first), static_cast<int16_t>(first),
                    static_cast<int16_t>(last), static_cast<int16_t>(last)},
-                  t, kPage, 0);
+                  t, page, 0);
 }
 
 TEST_F(PlaneSpans, CutClearsPlaneZeroAboveRow100AndPlaneOneFromThere) {
     cutOverFullPlanes(m, 90, 110);
     for (int row = 85; row <= 115; ++row) {
         const bool cut = row >= 90 && row <= 110;
-        EXPECT_EQ(m.planeByte(0, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + 5)),
+        EXPECT_EQ(m.planeByte(0, static_cast<uint16_t>(vectors_test::rowStart(page, row) + 5)),
                   cut && row < 100 ? 0x00 : 0xFF)
             << "plane 0 row " << row;
-        EXPECT_EQ(m.planeByte(1, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + 5)),
+        EXPECT_EQ(m.planeByte(1, static_cast<uint16_t>(vectors_test::rowStart(page, row) + 5)),
                   cut && row >= 100 ? 0x00 : 0xFF)
             << "plane 1 row " << row;
-        EXPECT_EQ(m.planeByte(0, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + 4)),
+        EXPECT_EQ(m.planeByte(0, static_cast<uint16_t>(vectors_test::rowStart(page, row) + 4)),
                   0xFF);
     }
     // The switch is left in place.
@@ -203,9 +202,9 @@ TEST_F(PlaneSpans, CutClearsPlaneZeroAboveRow100AndPlaneOneFromThere) {
 TEST_F(PlaneSpans, CutOfAQuadBelowRow100UsesPlaneOneOnly) {
     cutOverFullPlanes(m, 150, 160);
     for (int row = 150; row <= 160; ++row) {
-        EXPECT_EQ(m.planeByte(0, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + 5)),
+        EXPECT_EQ(m.planeByte(0, static_cast<uint16_t>(vectors_test::rowStart(page, row) + 5)),
                   0xFF);
-        EXPECT_EQ(m.planeByte(1, static_cast<uint16_t>(vectors_test::rowStart(kPage, row) + 5)),
+        EXPECT_EQ(m.planeByte(1, static_cast<uint16_t>(vectors_test::rowStart(page, row) + 5)),
                   0x00);
     }
 }

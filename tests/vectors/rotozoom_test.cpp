@@ -20,8 +20,8 @@ namespace vga = pc::vga;
 namespace vectors {
 namespace {
 
-constexpr uint8_t kUntouched = 0xEE;
-constexpr int kFrames = 993;
+constexpr uint8_t untouched = 0xEE;
+constexpr int frames = 993;
 
 // A texture in which neighbouring texels differ, so a misplaced read shows.
 uint8_t patternTexel(size_t column, size_t row) {
@@ -33,25 +33,25 @@ class RotozoomTest : public ::testing::Test {
     void SetUp() override {
         kit::setUnchainedMode(m_);
         r_ = std::make_unique<VectorRecords>();
-        for (size_t row = 0; row < kTextureAddressedRows; ++row) {
-            for (size_t column = 0; column < kTextureRowBytes; ++column) {
-                r_->rotozoomTexture[row * kTextureRowBytes + column] = patternTexel(column, row);
+        for (size_t row = 0; row < textureAddressedRows; ++row) {
+            for (size_t column = 0; column < textureRowBytes; ++column) {
+                r_->rotozoomTexture[row * textureRowBytes + column] = patternTexel(column, row);
             }
         }
     }
     void fillVideoMemory() {
         m_.out16(vga::sequencerIndexPort, 0x0F00 | vga::seqMapMask);
         for (uint32_t o = 0; o < 65536; ++o) {
-            m_.write8(static_cast<uint16_t>(o), kUntouched);
+            m_.write8(static_cast<uint16_t>(o), untouched);
         }
     }
     // The texel the net mapping gives for screen pixel (x, y) in this frame.
     uint8_t mappedTexel(int x, int y) const {
         const RotozoomState& s = r_->rotozoom;
-        const int64_t u = kRotozoomCentre + int64_t{s.scale} * (int64_t{s.cosP} * (x - 160) +
-                                                                int64_t{s.cosQ} * (y - 100));
-        const int64_t v = kRotozoomCentre + int64_t{s.scale} * (int64_t{s.sinP} * (x - 160) +
-                                                                int64_t{s.sinQ} * (y - 100));
+        const int64_t u = rotozoomCentre + int64_t{s.scale} * (int64_t{s.cosP} * (x - 160) +
+                                                               int64_t{s.cosQ} * (y - 100));
+        const int64_t v = rotozoomCentre + int64_t{s.scale} * (int64_t{s.sinP} * (x - 160) +
+                                                               int64_t{s.sinQ} * (y - 100));
         return patternTexel(static_cast<size_t>((u >> 18) & 0xFF),
                             static_cast<size_t>((v >> 18) & 0xFF));
     }
@@ -74,7 +74,7 @@ class RotozoomTest : public ::testing::Test {
                     ASSERT_EQ(got, mappedTexel(x, y)) << "pixel " << x << "," << y;
                     ++written;
                 } else {
-                    ASSERT_EQ(got, kUntouched) << "plane " << plane << " offset " << o;
+                    ASSERT_EQ(got, untouched) << "plane " << plane << " offset " << o;
                 }
             }
         }
@@ -87,7 +87,7 @@ class RotozoomTest : public ::testing::Test {
 
 TEST_F(RotozoomTest, ScreenCentreShowsTexel100x100InEveryFrame) {
     const uint8_t centre = patternTexel(100, 100);
-    for (int frame = 1; frame <= kFrames; ++frame) {
+    for (int frame = 1; frame <= frames; ++frame) {
         r_->quad.pages.drawOffset = frame % 2 == 1 ? kit::kitPageB : kit::kitPageA;
         drawRotozoomFrame(m_, *r_);
         // Byte 22 of plane 0 in window row 80.
@@ -102,8 +102,8 @@ TEST_F(RotozoomTest, ScreenCentreShowsTexel100x100InEveryFrame) {
 
 TEST_F(RotozoomTest, WholeWindowFollowsTheMappingAndNothingElseIsWritten) {
     // Frames 1, 499 (the turn of the zoom), 512 (angle 0) and 993, on both pages.
-    for (int frame = 1; frame <= kFrames; ++frame) {
-        const bool checked = frame == 1 || frame == 499 || frame == 512 || frame == kFrames;
+    for (int frame = 1; frame <= frames; ++frame) {
+        const bool checked = frame == 1 || frame == 499 || frame == 512 || frame == frames;
         r_->quad.pages.drawOffset = frame % 2 == 1 ? kit::kitPageB : kit::kitPageA;
         if (checked) {
             fillVideoMemory();
@@ -154,7 +154,7 @@ TEST_F(RotozoomTest, ZoomTurnsInFrame499AndAnglesTurnOnce512Frames) {
         int32_t scale, scaleStep;
         uint16_t angleP;
     };
-    constexpr std::array<After, 6> kAfter{{
+    constexpr std::array<After, 6> after{{
         {1, 6, 2, 2},
         {498, 1000, 2, 996},
         {499, 1002, -2, 998},
@@ -163,19 +163,19 @@ TEST_F(RotozoomTest, ZoomTurnsInFrame499AndAnglesTurnOnce512Frames) {
         {993, 14, -2, 962},
     }};
     size_t next = 0;
-    for (int frame = 1; frame <= kFrames; ++frame) {
+    for (int frame = 1; frame <= frames; ++frame) {
         drawRotozoomFrame(m_, *r_);
         const RotozoomState& s = r_->rotozoom;
         ASSERT_EQ(s.angleQ, (s.angleP + 256) % 1024) << frame;
-        if (next < kAfter.size() && kAfter[next].frame == frame) {
+        if (next < after.size() && after[next].frame == frame) {
             SCOPED_TRACE(frame);
-            EXPECT_EQ(s.scale, kAfter[next].scale);
-            EXPECT_EQ(s.scaleStep, kAfter[next].scaleStep);
-            EXPECT_EQ(s.angleP, kAfter[next].angleP);
+            EXPECT_EQ(s.scale, after[next].scale);
+            EXPECT_EQ(s.scaleStep, after[next].scaleStep);
+            EXPECT_EQ(s.angleP, after[next].angleP);
             ++next;
         }
     }
-    EXPECT_EQ(next, kAfter.size());
+    EXPECT_EQ(next, after.size());
 }
 
 TEST_F(RotozoomTest, ZoomBouncesOffTheBottomToo) {
@@ -199,9 +199,9 @@ TEST_F(RotozoomTest, RowStartsEndAsPlaneThreesAdvancedBy161Rows) {
     EXPECT_EQ(s.byteStepV, 4 * s.scale * s.sinP);
     EXPECT_EQ(s.lineStepU, s.scale * s.cosQ);
     EXPECT_EQ(s.lineStepV, s.scale * s.sinQ);
-    EXPECT_EQ(s.lineStartU, kRotozoomCentre - 23 * s.byteStepU - 80 * s.lineStepU +
+    EXPECT_EQ(s.lineStartU, rotozoomCentre - 23 * s.byteStepU - 80 * s.lineStepU +
                                 3 * (s.scale * s.cosP) + 161 * s.lineStepU);
-    EXPECT_EQ(s.lineStartV, kRotozoomCentre - 23 * s.byteStepV - 80 * s.lineStepV +
+    EXPECT_EQ(s.lineStartV, rotozoomCentre - 23 * s.byteStepV - 80 * s.lineStepV +
                                 3 * (s.scale * s.sinP) + 161 * s.lineStepV);
     EXPECT_EQ(m_.seqReg(vga::seqMapMask), 0x08);
 }

@@ -16,7 +16,7 @@ namespace vectors {
 namespace {
 
 TEST(RotozoomAssets, PaletteIsBlackBut33To47) {
-    constexpr std::array<std::array<uint8_t, 3>, 15> kColours{{
+    constexpr std::array<std::array<uint8_t, 3>, 15> colours{{
         {63, 63, 63},
         {39, 29, 27},
         {5, 23, 40},
@@ -35,7 +35,7 @@ TEST(RotozoomAssets, PaletteIsBlackBut33To47) {
     }};
     for (size_t e = 0; e < 256; ++e) {
         for (size_t c = 0; c < 3; ++c) {
-            const uint8_t expected = e >= 33 && e <= 47 ? kColours[e - 33][c] : 0;
+            const uint8_t expected = e >= 33 && e <= 47 ? colours[e - 33][c] : 0;
             ASSERT_EQ(RotozoomPalette[e * 3 + c], expected) << "entry " << e;
         }
     }

@@ -31,7 +31,7 @@ struct FrameTimeline {
 FrameTimeline timelineOf735Frames() {
     TileScene scene;
     FrameTimeline t;
-    for (int n = 0; n < kTileSceneFrames; ++n) {
+    for (int n = 0; n < tileSceneFrames; ++n) {
         t.offset.push_back(scene.sceneOffset);
         t.wobble.push_back(scene.wobble);
         stepTileTimeline(scene);
@@ -71,7 +71,7 @@ TEST(TileScene, TilesKeepTheFillsLimitsInEveryFrame) {
     const kit::SineTable sines;
     TileScene scene;
     int fourNear = 0;
-    for (int n = 0; n < kTileSceneFrames; ++n) {
+    for (int n = 0; n < tileSceneFrames; ++n) {
         scene.tilePages.pageSlot = (n % 2 == 0) ? 0 : tilePageSlotB;
         kit::buildRotationMatrix(scene.tileMotion, sines);
         rotateTileCorners(scene);
@@ -106,7 +106,7 @@ TEST(TileScene, TilesKeepTheFillsLimitsInEveryFrame) {
         fourNear += near == 4 ? 1 : 0;
         stepTileTimeline(scene);
     }
-    EXPECT_LT(fourNear, kTileSceneFrames / 4);
+    EXPECT_LT(fourNear, tileSceneFrames / 4);
 }
 
 TEST(TileScene, WithoutWobbleTheCentreProjectsToTheScreenCentre) {

@@ -16,7 +16,7 @@ namespace {
 using vectors_test::PixelRun;
 using vectors_test::setRuns;
 
-constexpr uint16_t kPage = 0x3E80;
+constexpr uint16_t page = 0x3E80;
 
 // Half-widths of the circle for row offsets 0 to 70 from row 100.
 std::array<int, 71> circleHalfWidths() {
@@ -44,10 +44,10 @@ struct DiscOnPage {
         vectors_test::setUpWideRows(m);
         scene.wobble = wobble;
         scene.sceneOffset = offset;
-        scene.tilePages.drawOffset = kPage;
+        scene.tilePages.drawOffset = page;
         drawWobblingDisc(m, scene);
     }
-    std::vector<PixelRun> row(int r) const { return setRuns(m, 2, kPage, r); }
+    std::vector<PixelRun> row(int r) const { return setRuns(m, 2, page, r); }
     std::vector<int> rowsDrawn() const {
         std::vector<int> rows;
         for (int r = -30; r < 230; ++r) {

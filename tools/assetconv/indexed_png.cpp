@@ -24,7 +24,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // The show's pictures are at most 640 pixels a side; a larger header is a
 // broken file, and trusting it would allocate gigabytes for the pixels.
-constexpr png_uint_32 kLargestSide = 2048;
+constexpr png_uint_32 largestSide = 2048;
 
 struct ErrorSink {
     char message[256] = {};
@@ -49,7 +49,7 @@ bool decode(std::FILE* file, PngFile* out, std::vector<png_bytep>* rows, ErrorSi
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
-    png_set_user_limits(png, kLargestSide, kLargestSide);
+    png_set_user_limits(png, largestSide, largestSide);
     png_init_io(png, file);
     png_read_info(png, info);
     out->width = static_cast<int>(png_get_image_width(png, info));

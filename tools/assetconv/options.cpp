@@ -10,7 +10,7 @@ using toolfiles::CommandLine;
 using toolfiles::UsageError;
 
 // The reader refuses pictures larger than this on a side, too.
-constexpr long long kLargestSide = 2048;
+constexpr long long largestSide = 2048;
 
 void parseSize(const std::string& text, Rules& rules) {
     const size_t x = text.find('x');
@@ -18,9 +18,9 @@ void parseSize(const std::string& text, Rules& rules) {
         throw UsageError("--size wants WIDTHxHEIGHT, not '" + text + "'");
     }
     rules.width = static_cast<int>(
-        toolfiles::parseInteger(text.substr(0, x), "--size's width", 1, kLargestSide));
+        toolfiles::parseInteger(text.substr(0, x), "--size's width", 1, largestSide));
     rules.height = static_cast<int>(
-        toolfiles::parseInteger(text.substr(x + 1), "--size's height", 1, kLargestSide));
+        toolfiles::parseInteger(text.substr(x + 1), "--size's height", 1, largestSide));
 }
 
 std::vector<int> colours(const CommandLine& c, const std::string& option) {

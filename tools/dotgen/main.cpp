@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr int kPoints = 2000;
-constexpr int kHalfSide = 2000;
+constexpr int points = 2000;
+constexpr int halfSide = 2000;
 // Index 0 of the sequence is the cube's corner; the cloud starts one on.
-constexpr int kFirstIndex = 1;
+constexpr int firstIndex = 1;
 
 double radicalInverse(int index, int base) {
     double result = 0.0;
@@ -33,7 +33,7 @@ double radicalInverse(int index, int base) {
 }
 
 int toCube(double unit) {
-    return static_cast<int>(std::lround(-kHalfSide + 2.0 * kHalfSide * unit));
+    return static_cast<int>(std::lround(-halfSide + 2.0 * halfSide * unit));
 }
 
 void generate(toolfiles::ToolRun& run) {
@@ -41,15 +41,15 @@ void generate(toolfiles::ToolRun& run) {
         throw toolfiles::UsageError("usage: dotgen OUTPUT.txt");
     }
     std::ostringstream out;
-    out << "# The vector part's dot cloud: " << kPoints << " points x y z in -" << kHalfSide << ".."
-        << kHalfSide << ".\n";
+    out << "# The vector part's dot cloud: " << points << " points x y z in -" << halfSide << ".."
+        << halfSide << ".\n";
     out << "# Written by tools/dotgen (Halton sequence, bases 2, 3, 5); do not edit by hand.\n";
     std::set<std::tuple<int, int, int>> seen;
-    constexpr std::array<int, 3> kBases{2, 3, 5};
-    for (int i = kFirstIndex; i < kFirstIndex + kPoints; ++i) {
-        const int x = toCube(radicalInverse(i, kBases[0]));
-        const int y = toCube(radicalInverse(i, kBases[1]));
-        const int z = toCube(radicalInverse(i, kBases[2]));
+    constexpr std::array<int, 3> bases{2, 3, 5};
+    for (int i = firstIndex; i < firstIndex + points; ++i) {
+        const int x = toCube(radicalInverse(i, bases[0]));
+        const int y = toCube(radicalInverse(i, bases[1]));
+        const int z = toCube(radicalInverse(i, bases[2]));
         if (!seen.insert({x, y, z}).second) {
             throw toolfiles::ToolError("point " + std::to_string(i) + " repeats an earlier one");
         }

@@ -15,16 +15,16 @@ using toolfiles::CommandLine;
 using toolfiles::UsageError;
 
 // A DOS text screen holds 25 lines of 80 columns; a message is far smaller.
-constexpr long long kMostLines = 1000;
-constexpr long long kWidest = 1000;
+constexpr long long mostLines = 1000;
+constexpr long long widest = 1000;
 
 msgconv::MessageRules rulesOf(const CommandLine& c) {
     msgconv::MessageRules rules;
     if (c.has("--lines")) {
-        rules.lines = static_cast<int>(c.integer("--lines", 1, kMostLines));
+        rules.lines = static_cast<int>(c.integer("--lines", 1, mostLines));
     }
     if (c.has("--max-width")) {
-        rules.maxWidth = static_cast<int>(c.integer("--max-width", 1, kWidest));
+        rules.maxWidth = static_cast<int>(c.integer("--max-width", 1, widest));
     }
     if (c.has("--line-end")) {
         const auto bytes = msgconv::parseHexBytes(c.value("--line-end"));

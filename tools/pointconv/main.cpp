@@ -18,23 +18,23 @@ using toolfiles::CommandLine;
 using toolfiles::UsageError;
 
 // The points become kit::Vertex, whose coordinates are 16-bit.
-constexpr long long kLowest = std::numeric_limits<int16_t>::min();
-constexpr long long kHighest = std::numeric_limits<int16_t>::max();
+constexpr long long lowest = std::numeric_limits<int16_t>::min();
+constexpr long long highest = std::numeric_limits<int16_t>::max();
 // The spread check counts points in cells^3 boxes.
-constexpr long long kMostCells = 64;
-constexpr long long kMostPoints = 1 << 20;
+constexpr long long mostCells = 64;
+constexpr long long mostPoints = 1 << 20;
 
 pointconv::PointRules rulesOf(const CommandLine& c) {
     pointconv::PointRules rules;
-    rules.count = static_cast<int>(c.integer("--count", 1, kMostPoints));
-    rules.low = static_cast<int32_t>(c.integer("--range", kLowest, kHighest, 0));
-    rules.high = static_cast<int32_t>(c.integer("--range", rules.low, kHighest, 1));
+    rules.count = static_cast<int>(c.integer("--count", 1, mostPoints));
+    rules.low = static_cast<int32_t>(c.integer("--range", lowest, highest, 0));
+    rules.high = static_cast<int32_t>(c.integer("--range", rules.low, highest, 1));
     rules.faceGap = static_cast<int32_t>(c.integer("--face-gap", 0, rules.high - rules.low));
     if (c.has("--cells") != c.has("--spread")) {
         throw UsageError("--cells and --spread go together");
     }
     if (c.has("--cells")) {
-        rules.cells = static_cast<int>(c.integer("--cells", 1, kMostCells));
+        rules.cells = static_cast<int>(c.integer("--cells", 1, mostCells));
         rules.spread = toolfiles::parseReal(c.value("--spread"), "--spread", 1.0, 1e6);
     }
     return rules;

@@ -37,7 +37,7 @@ void checkDistinct(const std::vector<Point>& points) {
 }
 
 void checkFaces(const std::vector<Point>& points, const PointRules& rules) {
-    static const char* const kAxes[] = {"x", "y", "z"};
+    static const char* const axes[] = {"x", "y", "z"};
     for (int axis = 0; axis < 3; ++axis) {
         int32_t lowest = rules.high;
         int32_t highest = rules.low;
@@ -47,7 +47,7 @@ void checkFaces(const std::vector<Point>& points, const PointRules& rules) {
             highest = std::max(highest, v);
         }
         if (lowest - rules.low > rules.faceGap || rules.high - highest > rules.faceGap) {
-            broken("faces", std::string("along ") + kAxes[axis] + " the points span " +
+            broken("faces", std::string("along ") + axes[axis] + " the points span " +
                                 std::to_string(lowest) + ".." + std::to_string(highest));
         }
     }

@@ -15,7 +15,7 @@ struct SixBit {
 };
 
 // Entries 33 to 47 of the palette the texture is shown in.
-constexpr std::array<SixBit, 15> kRotozoomColours = {{
+constexpr std::array<SixBit, 15> rotozoomColours = {{
     {63, 63, 63},
     {39, 29, 27},
     {5, 23, 40},
@@ -32,8 +32,8 @@ constexpr std::array<SixBit, 15> kRotozoomColours = {{
     {31, 31, 33},
     {54, 54, 57},
 }};
-constexpr size_t kFirstColour = 33;
-constexpr size_t kPaletteEntries = 48;
+constexpr size_t firstColour = 33;
+constexpr size_t paletteEntries = 48;
 
 // Widened the way the display shows a 6-bit value, so that the file looks
 // right in any viewer and converts back exactly.
@@ -49,10 +49,10 @@ void generate(toolfiles::ToolRun& run) {
     image.width = texgen::textureWidth;
     image.height = texgen::textureHeight;
     image.pixels = texgen::renderRoseWindow();
-    image.palette.resize(kPaletteEntries);
-    for (size_t i = 0; i < kRotozoomColours.size(); ++i) {
-        const SixBit& c = kRotozoomColours[i];
-        image.palette[kFirstColour + i] = {widen(c.r), widen(c.g), widen(c.b)};
+    image.palette.resize(paletteEntries);
+    for (size_t i = 0; i < rotozoomColours.size(); ++i) {
+        const SixBit& c = rotozoomColours[i];
+        image.palette[firstColour + i] = {widen(c.r), widen(c.g), widen(c.b)};
     }
     assetconv::writeIndexedPng(run.args[0], image);
 }

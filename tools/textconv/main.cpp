@@ -16,8 +16,8 @@ using toolfiles::CommandLine;
 
 // Far above any text of the show, and small enough that lines * columns
 // stays an int.
-constexpr long long kMostLines = 100000;
-constexpr long long kWidest = 4096;
+constexpr long long mostLines = 100000;
+constexpr long long widest = 4096;
 
 void convert(toolfiles::ToolRun& run) {
     const CommandLine c(run.args, {
@@ -30,8 +30,8 @@ void convert(toolfiles::ToolRun& run) {
                                       {"--allowed", 1, false, true},
                                   });
     textconv::TextLayout layout;
-    layout.lines = static_cast<int>(c.integer("--lines", 1, kMostLines));
-    layout.columns = static_cast<int>(c.integer("--columns", 1, kWidest));
+    layout.lines = static_cast<int>(c.integer("--lines", 1, mostLines));
+    layout.columns = static_cast<int>(c.integer("--columns", 1, widest));
     layout.allowed = c.value("--allowed");
     const std::string& ns = c.value("--namespace");
     const std::string& symbol = c.value("--symbol");

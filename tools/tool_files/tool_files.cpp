@@ -146,7 +146,7 @@ long long CommandLine::integer(const std::string& name, long long low, long long
 namespace {
 
 bool isKeyword(std::string_view word) {
-    static const std::set<std::string_view> kKeywords = {
+    static const std::set<std::string_view> keywords = {
         "alignas",   "alignof",    "and",           "asm",         "auto",      "bool",
         "break",     "case",       "catch",         "char",        "char8_t",   "char16_t",
         "char32_t",  "class",      "concept",       "const",       "consteval", "constexpr",
@@ -162,7 +162,7 @@ bool isKeyword(std::string_view word) {
         "typedef",   "typeid",     "typename",      "union",       "unsigned",  "using",
         "virtual",   "void",       "volatile",      "wchar_t",     "while",     "xor",
     };
-    return kKeywords.count(word) != 0;
+    return keywords.count(word) != 0;
 }
 
 bool isIdentifier(std::string_view word) {

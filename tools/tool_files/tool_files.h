@@ -89,9 +89,9 @@ void checkIncludePath(const std::string& path, const std::string& option);
 std::string fileName(const std::string& path);
 
 // The inputs of the show are a few KiB; anything past this is not one.
-constexpr size_t kLargestInput = size_t{4} << 20;
+constexpr size_t largestInput = size_t{4} << 20;
 // Reads the whole file; a ToolError if it cannot or it is larger than `limit`.
-std::string readFile(const std::string& path, size_t limit = kLargestInput);
+std::string readFile(const std::string& path, size_t limit = largestInput);
 
 // Where a path leads, as the kernel would resolve it: absolute, every symlink
 // followed link by link (also when the last ones do not exist yet), "." and
