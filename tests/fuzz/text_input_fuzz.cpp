@@ -31,7 +31,8 @@ void message(const std::string& text) {
     for (const msgconv::MessageRules& r : {rules, msgconv::MessageRules{}}) {
         try {
             const std::vector<uint8_t> bytes = msgconv::buildMessage(text, r);
-            (void)msgconv::sourceText("in.txt", "in.h", "ns", "Message", bytes);
+            (void)toolfiles::byteArraySource(msgconv::messageArray("in.txt", "ns", "Message"),
+                                             "in.h", bytes);
         } catch (const toolfiles::ToolError& e) {
             checkRefusal(e);
         }
@@ -44,7 +45,8 @@ void endText(const std::string& text) {
     for (const textconv::TextLayout& layout : layouts) {
         try {
             const std::vector<uint8_t> bytes = textconv::joinFixedLines(text, layout);
-            (void)textconv::sourceText("in.txt", "in.h", "ns", "Text", bytes);
+            (void)toolfiles::byteArraySource(textconv::textArray("in.txt", "ns", "Text"), "in.h",
+                                             bytes);
         } catch (const toolfiles::ToolError& e) {
             checkRefusal(e);
         }

@@ -45,32 +45,16 @@ msgconv::MessageRules rulesOf(const CommandLine& c) {
 }
 
 void convert(toolfiles::ToolRun& run) {
-    const CommandLine c(run.args, {
-                                      {"--header", 1, false, true},
-                                      {"--source", 1, false, true},
-                                      {"--namespace", 1, false, true},
-                                      {"--symbol", 1, false, true},
+    const CommandLine c(run.args, toolfiles::byteArrayOptions({
                                       {"--lines", 1},
                                       {"--max-width", 1},
                                       {"--line-end", 1},
                                       {"--terminator", 1},
-                                  });
+                                  }));
     const msgconv::MessageRules rules = rulesOf(c);
-    const std::string& ns = c.value("--namespace");
-    const std::string& symbol = c.value("--symbol");
-    const std::string& header = c.value("--header");
-    toolfiles::checkNamespace(ns, "--namespace");
-    toolfiles::checkIdentifier(symbol, "--symbol");
-    toolfiles::checkIncludePath(toolfiles::fileName(header), "--header");
-    toolfiles::refuseOverlaps({c.input()}, {header, c.value("--source")});
-    run.subject = c.input();
-    const std::vector<uint8_t> bytes = msgconv::buildMessage(toolfiles::readFile(c.input()), rules);
-    const std::string name = toolfiles::fileName(c.input());
-    toolfiles::writeOutputs({
-        {header, msgconv::headerText(name, ns, symbol, bytes.size())},
-        {c.value("--source"),
-         msgconv::sourceText(name, toolfiles::fileName(header), ns, symbol, bytes)},
-    });
+    toolfiles::convertToByteArray(
+        run, c, [&](const std::string& text) { return msgconv::buildMessage(text, rules); },
+        msgconv::messageArray);
 }
 
 }  // namespace

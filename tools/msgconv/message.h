@@ -29,11 +29,8 @@ std::vector<uint8_t> buildMessage(const std::string& text, const MessageRules& r
 // Parses "0A0D" into its bytes; nullopt if it is not pairs of hex digits.
 std::optional<std::vector<uint8_t>> parseHexBytes(const std::string& hex);
 
-// The generated header and source: `extern const std::array<char, N> SYMBOL`.
-std::string headerText(const std::string& inputName, const std::string& cppNamespace,
-                       const std::string& symbol, size_t size);
-std::string sourceText(const std::string& inputName, const std::string& headerName,
-                       const std::string& cppNamespace, const std::string& symbol,
-                       const std::vector<uint8_t>& bytes);
+// The generated array: `extern const std::array<char, N> SYMBOL`.
+toolfiles::ByteArray messageArray(const std::string& inputName, const std::string& cppNamespace,
+                                  const std::string& symbol);
 
 }  // namespace msgconv

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tool_files.h"
+
 namespace textconv {
 
 struct TextLayout {
@@ -20,11 +22,8 @@ struct TextLayout {
 // the rule broken first: "line count", "line length" or "allowed characters".
 std::vector<uint8_t> joinFixedLines(std::string_view text, const TextLayout& layout);
 
-// The generated header and source: `symbol` as a std::array of the bytes.
-std::string headerText(const std::string& inputName, const std::string& cppNamespace,
-                       const std::string& symbol, size_t size);
-std::string sourceText(const std::string& inputName, const std::string& headerName,
-                       const std::string& cppNamespace, const std::string& symbol,
-                       const std::vector<uint8_t>& bytes);
+// The generated array: `symbol` as a std::array of the bytes.
+toolfiles::ByteArray textArray(const std::string& inputName, const std::string& cppNamespace,
+                               const std::string& symbol);
 
 }  // namespace textconv

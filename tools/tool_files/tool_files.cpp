@@ -456,4 +456,32 @@ std::string byteArraySource(const ByteArray& a, const std::string& headerName,
     return out.str();
 }
 
+std::vector<OptionSpec> byteArrayOptions(const std::vector<OptionSpec>& own) {
+    std::vector<OptionSpec> all;
+    for (const char* name : {"--header", "--source", "--namespace", "--symbol"}) {
+        all.push_back({name, 1, false, true});
+    }
+    all.insert(all.end(), own.begin(), own.end());
+    return all;
+}
+
+void convertToByteArray(ToolRun& run, const CommandLine& c, const ByteArrayBuilder& build,
+                        const ByteArrayDescriber& describe) {
+    const std::string& ns = c.value("--namespace");
+    const std::string& symbol = c.value("--symbol");
+    const std::string& header = c.value("--header");
+    const std::string& source = c.value("--source");
+    checkNamespace(ns, "--namespace");
+    checkIdentifier(symbol, "--symbol");
+    checkIncludePath(fileName(header), "--header");
+    refuseOverlaps({c.input()}, {header, source});
+    run.subject = c.input();
+    const std::vector<uint8_t> bytes = build(readFile(c.input()));
+    const ByteArray array = describe(fileName(c.input()), ns, symbol);
+    writeOutputs({
+        {header, byteArrayHeader(array, bytes.size())},
+        {source, byteArraySource(array, fileName(header), bytes)},
+    });
+}
+
 }  // namespace toolfiles

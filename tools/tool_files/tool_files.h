@@ -129,4 +129,17 @@ std::string byteArrayHeader(const ByteArray& a, size_t size);
 std::string byteArraySource(const ByteArray& a, const std::string& headerName,
                             const std::vector<uint8_t>& bytes);
 
+// What every converter of a text into one byte array does around its own
+// rules. `byteArrayOptions` adds the options they all take (--header,
+// --source, --namespace, --symbol) to a tool's own. `convertToByteArray`
+// checks those names, refuses outputs over the input, reads the input, turns
+// it into bytes with `build` and writes the header and source of the array
+// that `describe` gives for the input's file name, whole or not at all.
+using ByteArrayBuilder = std::function<std::vector<uint8_t>(const std::string& text)>;
+using ByteArrayDescriber = std::function<ByteArray(
+    const std::string& inputName, const std::string& cppNamespace, const std::string& symbol)>;
+std::vector<OptionSpec> byteArrayOptions(const std::vector<OptionSpec>& own);
+void convertToByteArray(ToolRun& run, const CommandLine& c, const ByteArrayBuilder& build,
+                        const ByteArrayDescriber& describe);
+
 }  // namespace toolfiles
