@@ -15,6 +15,8 @@
 namespace vectors {
 namespace {
 
+// The colours are written out again on purpose, apart from texgen's table,
+// so that a change to either shows here.
 TEST(RotozoomAssets, PaletteIsBlackBut33To47) {
     constexpr std::array<std::array<uint8_t, 3>, 15> colours{{
         {63, 63, 63},
