@@ -156,7 +156,8 @@ std::string FfmpegRecorder::finish() {
         pipe_ = -1;
     }
     if (child_ < 0) {
-        return {};
+        // Stopped before its first frame, or it never started (said then).
+        return reported_ ? std::string() : "no frame reached " + program_ + "; " + whatBecame();
     }
     int status = 0;
     while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
@@ -169,6 +170,7 @@ std::string FfmpegRecorder::finish() {
     }
     reported_ = true;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        complete_ = true;
         return {};
     }
     std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))

@@ -37,6 +37,8 @@ class FfmpegRecorder : public FrameConsumer {
     // (with the last thing the encoder said) unless the encoder exited with 0
     // or a failure was already thrown.
     std::string finish();
+    // After finish(): the encoder took every frame and made the file.
+    bool complete() const { return complete_; }
 
   private:
     void start(int width, int height);
@@ -56,6 +58,7 @@ class FfmpegRecorder : public FrameConsumer {
     int width_ = 0;
     int height_ = 0;
     bool reported_ = false;
+    bool complete_ = false;
     std::vector<uint8_t> scaled_;
 };
 

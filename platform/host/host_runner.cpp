@@ -61,7 +61,8 @@ class HostRun {
             if (std::string why = sinks_.recorder->finish(); !why.empty()) {
                 say(why);
                 exitCode = signalled ? exitCode : 1;
-            } else if (exitCode == 0) {
+            } else if (sinks_.recorder->complete()) {
+                // Also after a stop or another sink's failure: the file is whole.
                 say("recorded to '" + *recordPath + "'");
             }
         }

@@ -148,8 +148,8 @@ TEST_F(Recording, ToAFullDiskFailsTheRun) {
     }
 }
 
-// Ended by a signal, the recording is still finished: every frame of the
-// trace is in the file, and the run ends by the signal.
+// Ended by a signal, the recording is still finished, and the run says so:
+// every frame of the trace is in the file, and the run ends by the signal.
 TEST_F(Recording, StoppedBySignalKeepsAFinishedFile) {
     if (access("/usr/bin/ffprobe", X_OK) != 0) {
         GTEST_SKIP() << "ffprobe is not installed";
@@ -174,7 +174,7 @@ TEST_F(Recording, StoppedBySignalKeepsAFinishedFile) {
         EXPECT_EQ(probeVideo(file)["nb_read_frames"], std::to_string(frames)) << signal;
         EXPECT_EQ(showtest::readFile(dir_ + "/err"),
                   "show: stopped by SIG" + std::string(sigabbrev_np(signal)) + " at frame " +
-                      std::to_string(frames) + "\n");
+                      std::to_string(frames) + "\nshow: recorded to '" + file + "'\n");
     }
 }
 

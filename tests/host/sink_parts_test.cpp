@@ -15,6 +15,7 @@
 #include "child_process.h"
 #include "platform/host/bios_keys.h"
 #include "platform/host/fanout_sink.h"
+#include "platform/host/ffmpeg_recorder.h"
 #include "platform/host/frame_crc.h"
 #include "platform/host/frame_scaler.h"
 #include "platform/host/image_file.h"
@@ -82,6 +83,17 @@ TEST(ImageFile, WritesThroughALinkToItsTarget) {
         EXPECT_TRUE(std::filesystem::is_symlink(dir + "/l.png"));
         EXPECT_EQ(showtest::readPicture(dir + "/sub/t.png").rgb, rgb);
     }
+    showtest::removeTree(dir);
+}
+
+// A run stopped before its first frame never starts the encoder: finishing
+// says the file was not made, and does not call it complete.
+TEST(Recorder, StoppedBeforeItsFirstFrameSaysTheFileWasNotMade) {
+    const std::string dir = showtest::makeTempDir();
+    pc::FfmpegRecorder recorder(dir + "/out.mp4");
+    EXPECT_EQ(recorder.finish(), "no frame reached ffmpeg; '" + dir + "/out.mp4' was not made");
+    EXPECT_FALSE(recorder.complete());
+    EXPECT_FALSE(std::filesystem::exists(dir + "/out.mp4"));
     showtest::removeTree(dir);
 }
 
