@@ -37,7 +37,7 @@ void setUnchainedMode(pc::Machine& m) {
     vga::modifyIndexed(m, vga::crtcIndexPort, vga::crtcVerticalRetraceEnd, 0x7F, 0x00);
     vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcUnderline, 0x00);    // no doubleword
     vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcModeControl, 0xE3);  // byte addressing
-    vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcOffset, 0x28);       // 80-byte rows
+    vga::writeIndexed(m, vga::crtcIndexPort, vga::crtcOffset, offsetFor80ByteRows);
     // The BIOS left Map Mask 0Fh: all four planes are cleared.
     clearVideoMemory(m, ClearSize::Bytes65535);
 }

@@ -41,6 +41,11 @@ inline void andByte(pc::Machine& m, uint16_t offset, uint8_t keep) {
     m.write8(offset, static_cast<uint8_t>(m.read8(offset) & keep));
 }
 
+// The CRTC Offset that makes every row 80 bytes in byte addressing (the row
+// start moves on by twice the Offset): the unchained 320-pixel layouts and
+// the 640-pixel rows of mode 0Dh alike.
+inline constexpr uint8_t offsetFor80ByteRows = 0x28;
+
 // Four bytes as one little-endian 32-bit store: the first lands lowest.
 constexpr uint32_t packFourBytes(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
     return uint32_t{b0} | uint32_t{b1} << 8 | uint32_t{b2} << 16 | uint32_t{b3} << 24;

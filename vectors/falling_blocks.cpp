@@ -13,7 +13,6 @@ namespace vectors {
 namespace {
 
 constexpr uint16_t blockFrames = 100;
-constexpr uint8_t rowOffset80 = 0x28;  // CRTC Offset for 640-pixel rows
 constexpr uint16_t pageRows = 200;
 constexpr uint16_t pageBytes = pageRows * rowBytes;
 constexpr int gridColumns = 20;
@@ -52,7 +51,8 @@ void runFallingBlocks(pc::Machine& m, VectorRecords& r) {
 
 void setUpFallingBlocks(pc::Machine& m, VectorRecords& r) {
     kit::initPlanarMode(m, r.fallingBlocksPalette, kit::ClearSize::Bytes32000);
-    kit::vga::writeIndexed(m, kit::vga::crtcIndexPort, kit::vga::crtcOffset, rowOffset80);
+    kit::vga::writeIndexed(m, kit::vga::crtcIndexPort, kit::vga::crtcOffset,
+                           kit::offsetFor80ByteRows);
     kit::vga::setMapMask(m, 0x01);
     storeShownBytes(m, blockPageA, 0, 100, 0xFFFFFFFFu);
     storeShownBytes(m, blockPageB, 0, 100, 0xFFFFFFFFu);

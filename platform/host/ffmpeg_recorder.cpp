@@ -24,15 +24,17 @@ namespace pc {
 std::vector<std::string> recorderArguments(const std::string& path, int width, int height) {
     // -xerror: a write that fails (a full disk) ends ffmpeg with an error
     // instead of a "finished" file that lacks frames or its index.
-    std::vector<std::string> args = {"-hide_banner", "-loglevel", "error", "-xerror", "-nostdin",
-                                     "-y", "-f", "rawvideo", "-pixel_format", "rgb24",
-                                     "-video_size",
-                                     std::to_string(width) + "x" + std::to_string(height),
-                                     "-framerate", frameRate, "-i", "pipe:0", "-vf", "setdar=4/3",
-                                     // H.264 keeps the exact rate in every accepted container (a
-                                     // container's default, MPEG-2 or MPEG-4 part 2, rounds it), in
-                                     // the 4:2:0 colour that players expect.
-                                     "-c:v", "libx264", "-pix_fmt", "yuv420p"};
+    std::vector<std::string> args = {
+        "-hide_banner", "-loglevel",   "error",
+        "-xerror",      "-nostdin",    "-y",
+        "-f",           "rawvideo",    "-pixel_format",
+        "rgb24",        "-video_size", std::to_string(width) + "x" + std::to_string(height),
+        "-framerate",   frameRate,     "-i",
+        "pipe:0",       "-vf",         "setdar=4/3"};
+    // H.264 keeps the exact rate in every accepted container (a container's
+    // default, MPEG-2 or MPEG-4 part 2, rounds it), in the 4:2:0 colour that
+    // players expect.
+    args.insert(args.end(), {"-c:v", "libx264", "-pix_fmt", "yuv420p"});
     if (storesFramesInDisplayOrder(fileExtension(path))) {
         args.insert(args.end(), {"-bf", "0"});
     }
@@ -82,8 +84,9 @@ void FfmpegRecorder::start(int width, int height) {
         posix_spawn_file_actions_adddup2(&actions, errors_, 2);
     }
     // The host ignores SIGPIPE; the encoder gets the default back. Its own
-    // process group keeps a Ctrl+C or a hang-up at the terminal from reaching it: the host
-    // ends the stream itself, so that the file is finished properly.
+    // process group keeps a Ctrl+C or a hang-up at the terminal from reaching
+    // it: the host ends the stream itself, so that the file is finished
+    // properly.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t defaults;

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "platform/host/host_options.h"
@@ -14,11 +13,6 @@
 
 namespace pc {
 namespace {
-
-std::string cannotWrite(const std::string& path, int error) {
-    return "cannot write '" + path + "'" +
-           (error != 0 ? ": " + std::string(std::strerror(error)) : "");
-}
 
 // Each writer returns 0 or the errno of its failure (EIO when there is none).
 int failure() {
@@ -74,7 +68,7 @@ std::string writeWhole(const std::string& path, const RgbImage& image,
     // file, not the link.
     const std::string file = resolveOutputPath(path, error);
     if (error != 0) {
-        return cannotWrite(path, error);
+        return cannotWriteFile(path, error);
     }
     const size_t slash = file.rfind('/');
     const std::string folder = file.substr(0, slash + 1);
@@ -87,18 +81,18 @@ std::string writeWhole(const std::string& path, const RgbImage& image,
         // 0666 less the umask, as the file itself would be made.
         fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
-            return cannotWrite(path, errno);
+            return cannotWriteFile(path, errno);
         }
     }
     if (fd < 0) {
-        return cannotWrite(path, EEXIST);
+        return cannotWriteFile(path, EEXIST);
     }
     std::FILE* stream = fdopen(fd, "wb");
     if (stream == nullptr) {
         error = errno;
         close(fd);
         unlink(temp.c_str());
-        return cannotWrite(path, error);
+        return cannotWriteFile(path, error);
     }
     error = writer(stream, image);
     // fclose flushes: its result decides as much as the writes do.
@@ -111,7 +105,8 @@ std::string writeWhole(const std::string& path, const RgbImage& image,
     }
     if (error != 0) {
         unlink(temp.c_str());
-        return error == ENOMEM ? "out of memory writing '" + path + "'" : cannotWrite(path, error);
+        return error == ENOMEM ? "out of memory writing '" + path + "'"
+                               : cannotWriteFile(path, error);
     }
     return {};
 }

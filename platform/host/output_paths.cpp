@@ -34,11 +34,12 @@ std::string folderOf(const std::string& resolved) {
     return slash == 0 ? std::string("/") : resolved.substr(0, slash);
 }
 
-std::string cannotWrite(const std::string& path, int error) {
-    return "cannot write '" + path + "': " + std::strerror(error);
-}
-
 }  // namespace
+
+std::string cannotWriteFile(const std::string& path, int error) {
+    return "cannot write '" + path + "'" +
+           (error != 0 ? ": " + std::string(std::strerror(error)) : "");
+}
 
 std::string resolveOutputPath(const std::string& path, int& error) {
     error = 0;
@@ -138,13 +139,13 @@ bool sameOutputFile(const std::string& a, const std::string& b) {
 std::string checkWritableFile(const std::string& path) {
     int error = 0;
     const std::string file = resolveOutputPath(path, error);
-    if (error == ENOENT || error == ENOTDIR) {
-        const size_t slash = path.rfind('/');
+    if (const size_t slash = path.rfind('/');
+        (error == ENOENT || error == ENOTDIR) && slash != std::string::npos) {
         return "cannot write '" + path + "': no directory '" +
                (slash == 0 ? std::string("/") : path.substr(0, slash)) + "'";
     }
     if (error != 0) {
-        return cannotWrite(path, error);
+        return cannotWriteFile(path, error);
     }
     struct stat info {};
     if (stat(file.c_str(), &info) == 0) {
@@ -152,7 +153,7 @@ std::string checkWritableFile(const std::string& path) {
             return "'" + path + "' is a directory";
         }
         if (access(file.c_str(), W_OK) != 0) {
-            return cannotWrite(path, errno);
+            return cannotWriteFile(path, errno);
         }
         return {};
     }
@@ -167,7 +168,7 @@ std::string checkWritableFile(const std::string& path) {
     const long nameMax = pathconf(dir.c_str(), _PC_NAME_MAX);
     const std::string name = file.substr(file.rfind('/') + 1);
     if (nameMax > 0 && name.size() > static_cast<size_t>(nameMax)) {
-        return cannotWrite(path, ENAMETOOLONG);
+        return cannotWriteFile(path, ENAMETOOLONG);
     }
     return {};
 }
@@ -176,7 +177,7 @@ std::string probeOutputFile(const std::string& path) {
     int error = 0;
     const std::string file = resolveOutputPath(path, error);
     if (error != 0) {
-        return cannotWrite(path, error);
+        return cannotWriteFile(path, error);
     }
     // An existing file is opened as its writer will open it, minus the
     // truncation, so that it stays as it is.
@@ -186,12 +187,12 @@ std::string probeOutputFile(const std::string& path) {
         return {};
     }
     if (errno != ENOENT) {
-        return cannotWrite(path, errno);
+        return cannotWriteFile(path, errno);
     }
     std::string probe = folderOf(file) + "/.show-probe-XXXXXX";
     fd = mkostemp(probe.data(), O_CLOEXEC);
     if (fd < 0) {
-        return cannotWrite(path, errno);
+        return cannotWriteFile(path, errno);
     }
     close(fd);
     unlink(probe.c_str());

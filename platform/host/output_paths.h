@@ -14,6 +14,10 @@ namespace pc {
 // non-directory folder on the way.
 std::string resolveOutputPath(const std::string& path, int& error);
 
+// "cannot write 'PATH': REASON", REASON the system's words for the errno
+// `error` (left out for 0).
+std::string cannotWriteFile(const std::string& path, int error);
+
 // Empty when `path` can be created or overwritten as a file; otherwise a
 // one-line reason. Creates nothing.
 std::string checkWritableFile(const std::string& path);

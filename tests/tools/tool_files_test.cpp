@@ -61,11 +61,11 @@ TEST(ToolNumbers, RealsRefuseNanInfinityAndOutOfRange) {
 }
 
 TEST(ToolCommandLine, ReadsDeclaredOptionsAndRefusesTheRest) {
-    const std::vector<toolfiles::OptionSpec> specs = {
+    const std::vector<toolfiles::DeclaredOption> declared = {
         {"--header", 1, false, true}, {"--range", 2}, {"--forbid", 1, true}};
     const toolfiles::CommandLine c(
         {"in.txt", "--header", "a.h", "--range", "-3", "4", "--forbid", "1", "--forbid", "2"},
-        specs);
+        declared);
     EXPECT_EQ(c.input(), "in.txt");
     EXPECT_EQ(c.value("--header"), "a.h");
     EXPECT_EQ(c.integer("--range", -10, 10, 0), -3);
@@ -90,7 +90,7 @@ TEST(ToolCommandLine, ReadsDeclaredOptionsAndRefusesTheRest) {
     };
     for (const Case& r : refused) {
         try {
-            toolfiles::CommandLine(r.args, specs);
+            toolfiles::CommandLine(r.args, declared);
             ADD_FAILURE() << r.message << ": accepted";
         } catch (const UsageError& e) {
             EXPECT_EQ(std::string(e.what()), r.message);

@@ -84,8 +84,8 @@ double parseReal(const std::string& text, const std::string& option, double low,
     return value;
 }
 
-CommandLine::CommandLine(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs,
-                         size_t inputs) {
+CommandLine::CommandLine(const std::vector<std::string>& args,
+                         const std::vector<DeclaredOption>& declared, size_t inputs) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.rfind("--", 0) != 0) {
@@ -96,31 +96,31 @@ CommandLine::CommandLine(const std::vector<std::string>& args, const std::vector
             inputs_.push_back(arg);
             continue;
         }
-        const auto spec = std::find_if(specs.begin(), specs.end(),
-                                       [&](const OptionSpec& s) { return s.name == arg; });
-        if (spec == specs.end()) {
+        const auto option = std::find_if(declared.begin(), declared.end(),
+                                         [&](const DeclaredOption& s) { return s.name == arg; });
+        if (option == declared.end()) {
             throw UsageError("unknown option " + arg);
         }
-        if (args.size() - i - 1 < static_cast<size_t>(spec->values)) {
-            throw UsageError(arg + (spec->values == 1
+        if (args.size() - i - 1 < static_cast<size_t>(option->values)) {
+            throw UsageError(arg + (option->values == 1
                                         ? std::string(" needs a value")
-                                        : " needs " + std::to_string(spec->values) + " values"));
+                                        : " needs " + std::to_string(option->values) + " values"));
         }
         auto& given = values_[arg];
-        if (!given.empty() && !spec->repeats) {
+        if (!given.empty() && !option->repeats) {
             throw UsageError(arg + " is given more than once");
         }
         given.emplace_back(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                           args.begin() + static_cast<std::ptrdiff_t>(i) + 1 + spec->values);
-        i += static_cast<size_t>(spec->values);
+                           args.begin() + static_cast<std::ptrdiff_t>(i) + 1 + option->values);
+        i += static_cast<size_t>(option->values);
     }
     if (inputs_.size() != inputs) {
         throw UsageError(inputs == 1 ? "no input file"
                                      : "wants " + std::to_string(inputs) + " inputs");
     }
-    for (const OptionSpec& spec : specs) {
-        if (spec.required && !has(spec.name)) {
-            throw UsageError("missing " + spec.name);
+    for (const DeclaredOption& option : declared) {
+        if (option.required && !has(option.name)) {
+            throw UsageError("missing " + option.name);
         }
     }
 }
@@ -456,8 +456,8 @@ std::string byteArraySource(const ByteArray& a, const std::string& headerName,
     return out.str();
 }
 
-std::vector<OptionSpec> byteArrayOptions(const std::vector<OptionSpec>& own) {
-    std::vector<OptionSpec> all;
+std::vector<DeclaredOption> byteArrayOptions(const std::vector<DeclaredOption>& own) {
+    std::vector<DeclaredOption> all;
     for (const char* name : {"--header", "--source", "--namespace", "--symbol"}) {
         all.push_back({name, 1, false, true});
     }

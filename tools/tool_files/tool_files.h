@@ -53,7 +53,7 @@ double parseReal(const std::string& text, const std::string& option, double low,
 // A command line of INPUT... and "--name value..." options. Every option
 // is declared with its number of values; one not declared, given without its
 // values, or given twice (unless declared repeatable) is a UsageError.
-struct OptionSpec {
+struct DeclaredOption {
     std::string name;
     int values = 1;
     bool repeats = false;
@@ -62,7 +62,7 @@ struct OptionSpec {
 
 class CommandLine {
   public:
-    CommandLine(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs,
+    CommandLine(const std::vector<std::string>& args, const std::vector<DeclaredOption>& declared,
                 size_t inputs = 1);
     const std::vector<std::string>& inputs() const { return inputs_; }
     const std::string& input() const { return inputs_.front(); }
@@ -138,7 +138,7 @@ std::string byteArraySource(const ByteArray& a, const std::string& headerName,
 using ByteArrayBuilder = std::function<std::vector<uint8_t>(const std::string& text)>;
 using ByteArrayDescriber = std::function<ByteArray(
     const std::string& inputName, const std::string& cppNamespace, const std::string& symbol)>;
-std::vector<OptionSpec> byteArrayOptions(const std::vector<OptionSpec>& own);
+std::vector<DeclaredOption> byteArrayOptions(const std::vector<DeclaredOption>& own);
 void convertToByteArray(ToolRun& run, const CommandLine& c, const ByteArrayBuilder& build,
                         const ByteArrayDescriber& describe);
 
